@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/platform/Desktop.h"
+
+namespace qx {
+
+class QtScheduler;
+
+// The browser, the system's device list and the end of the program.
+class QtDesktop : public Desktop {
+  public:
+    explicit QtDesktop(const QtScheduler& scheduler);
+
+    bool openUrl(const QString& url) override;
+    // Windows: the device manager console. Elsewhere there is no such console: false.
+    bool openDeviceList() override;
+    // From the main event loop: leaves it, and main returns. From inside a wait: a nested event
+    // loop cannot be unwound from there, so the process ends at once (the settings files are
+    // already saved when this is called).
+    void endProgram() override;
+
+  private:
+    const QtScheduler& scheduler_;
+};
+
+}  // namespace qx

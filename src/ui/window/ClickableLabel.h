@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace qx {
+
+// A label that reports clicks, as the window's labels do.
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  Q_SIGNALS:
+    void clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            Q_EMIT clicked();
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+}  // namespace qx

@@ -1,0 +1,109 @@
+#include "ui/window/ControlWidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "ui/window/ClickableLabel.h"
+#include "ui/window/LampWidget.h"
+#include "ui/window/PictureWidget.h"
+
+namespace qx {
+
+namespace {
+
+QWidget* createPage(const ControlSpec& spec, QWidget* parent) {
+    auto* page = new QWidget;
+    if (auto* tabs = qobject_cast<QTabWidget*>(parent))
+        tabs->addTab(page, spec.text);
+    else
+        page->setParent(parent);
+    return page;
+}
+
+QWidget* createPanel(QWidget* parent) {
+    auto* panel = new QFrame(parent);
+    panel->setFrameShape(QFrame::StyledPanel);
+    return panel;
+}
+
+QWidget* createComboBox(const ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the list as designed
+    combo->addItems(spec.items);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QWidget* createOptionButton(const ControlSpec& spec, QWidget* parent) {
+    auto* option = new QRadioButton(spec.text, parent);
+    option->setAutoExclusive(false);  // the model unchecks the others of the group
+    return option;
+}
+
+QWidget* createLabel(const ControlSpec& spec, QWidget* parent) {
+    auto* label = new ClickableLabel(spec.text, parent);
+    label->setWordWrap(spec.geometry.height() >= 30);  // room for two lines
+    return label;
+}
+
+QWidget* createWidget(const ControlSpec& spec, QWidget* parent) {
+    switch (spec.kind) {
+        case ControlKind::TabControl:
+            return new QTabWidget(parent);
+        case ControlKind::Page:
+            return createPage(spec, parent);
+        case ControlKind::Panel:
+            return createPanel(parent);
+        case ControlKind::Frame:
+            return new QGroupBox(spec.text, parent);
+        case ControlKind::Button:
+            return new QPushButton(spec.text, parent);
+        case ControlKind::TextBox:
+            return new QLineEdit(spec.text, parent);
+        case ControlKind::ComboBox:
+            return createComboBox(spec, parent);
+        case ControlKind::OptionButton:
+            return createOptionButton(spec, parent);
+        case ControlKind::Shape:
+            return new LampWidget(parent);
+        case ControlKind::Label:
+            return createLabel(spec, parent);
+        case ControlKind::Image:
+            return new PictureWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+// The few controls that need to stand out.
+void applyLook(const QString& name, QWidget* widget) {
+    if (name == QLatin1String("Picture7")) {  // "書き込み中": seen at a glance while writing
+        widget->setAutoFillBackground(true);
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Window, QColor(255, 214, 102));
+        widget->setPalette(palette);
+    } else if (name == QLatin1String("Label3")) {
+        auto* label = qobject_cast<QLabel*>(widget);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setAlignment(Qt::AlignCenter);
+    }
+}
+
+}  // namespace
+
+QWidget* createControlWidget(const ControlSpec& spec, QWidget* parent) {
+    QWidget* widget = createWidget(spec, parent);
+    widget->setObjectName(spec.name);
+    widget->setAccessibleDescription(spec.name);
+    if (spec.kind != ControlKind::Page) widget->setGeometry(spec.geometry);
+    applyLook(spec.name, widget);
+    return widget;
+}
+
+}  // namespace qx
