@@ -8,10 +8,15 @@
 namespace qx {
 
 // Where the tool keeps its files.
-// Settings: the folder named by QUORVELX_HOME (created when missing); else the program's own
-// folder when files can be created there; else the user's configuration folder for the
-// application (created). The choice is made once, at the first call.
-// Sounds: the program's own folder, or the folder named by QUORVELX_SOUNDS.
+// An installed program (cmake --install, the Debian package) lives in <prefix>/bin with its data
+// in <prefix>/share/quorvelx; a program in a build tree or a portable copy has its files beside
+// it.
+// Settings: the folder named by QUORVELX_HOME (created when missing); else, for an installed
+// program, the user's configuration folder for the application (created), even when the program
+// folder is writable (root); else the program's own folder when files can be created there; else
+// the user's configuration folder. The choice is made once, at the first call.
+// Sounds: the folder named by QUORVELX_SOUNDS; else <prefix>/share/quorvelx/sounds for an
+// installed program; else the program's own folder.
 class QtFolders : public Folders {
 public:
     // programDir empty: the folder of the running program.
@@ -23,6 +28,8 @@ public:
 
 private:
     QString programDir() const;
+    // <prefix>/share/quorvelx of an installed program; empty for any other.
+    QString installedDataDir() const;
     QString chooseSettingsFolder() const;
 
     QProcessEnvironment environment_;
