@@ -11,15 +11,16 @@ class QProgressBar;
 
 namespace qx {
 
-// Where the bar sits: the free row of the lower strip, between the speed buttons on the left and
-// the backup buttons on the right.
-inline constexpr QRect kSequenceProgressPlace{392, 734, 216, 24};
+// Where the bar sits: in the tab control's header row, right of the five page tabs, where nothing
+// else is drawn. The lower strip's free middle holds the tool's own buttons (night mode, language,
+// support report).
+inline constexpr QRect kSequenceProgressPlace{464, 62, 356, 23};
 
 // "12/46　残り 8 秒": the step reached out of all steps, and the waits ahead in whole seconds
 // (rounded up, so that it says 0 only when nothing is left to wait).
 QString progressCount(int reached, int steps, int msLeft);
 
-// The thin progress bar of a long sequence in the lower strip of the main window: the sequence's
+// The thin progress bar of a long sequence in the main window, right of the page tabs: the sequence's
 // name and count above a bar of the steps reached. Shown from the sequence's start to its end.
 class SequenceProgressBar : public QWidget, public SequenceProgress {
     Q_OBJECT

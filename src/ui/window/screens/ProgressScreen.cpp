@@ -14,8 +14,8 @@ namespace qx::screens {
 
 namespace {
 
-// From the bottom of the page frame to the bottom of the window.
-constexpr int kLowerStripTop = 696;
+// The top strip and the tab row, where the bar sits.
+constexpr int kTabRowBottom = 90;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ bool saveProgressStrip(Form1& form, Form1Window& window, const QDir& out) {
     SequenceProgressBar& bar = window.sequenceProgress();
     bar.started(QStringLiteral("設定の読み込み（シリアル）"), 46, 9000);
     bar.stepReached(31, 46, 5000);
-    const QRect strip(0, kLowerStripTop, kForm1Width, kForm1Height - kLowerStripTop);
+    const QRect strip(0, 0, kForm1Width, kTabRowBottom);
     const bool saved = window.grab(strip).save(out.filePath(QStringLiteral("progress.png")));
     bar.finished();
     return saved;
