@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building, testing and the demo need on Debian 12. Safe to run again: when every
 # package is already there it returns at once.
-#   --fuzz   also what the fuzz targets need (clang and its libFuzzer runtime; scripts/fuzz.sh)
+#   --fuzz     also what the fuzz targets need (clang and its libFuzzer runtime; scripts/fuzz.sh)
+#   --windows  also what the Windows build, its tests under Wine and its installer need
+#              (scripts/build-windows.sh, test-windows.sh, package-windows.sh)
 set -euo pipefail
 
 packages=(
@@ -18,9 +20,15 @@ packages=(
     # Pseudo-terminal pairs for the serial tests; the ping of the controller's address.
     socat iputils-ping
 )
-if [ "${1:-}" = "--fuzz" ]; then
-    packages+=(clang-14 libclang-rt-14-dev)
-fi
+for option in "$@"; do
+    case "$option" in
+        --fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
+        # MinGW-w64 with POSIX threads (the Qt for Windows was built with it), Wine to run the
+        # Windows programs, NSIS for the installer.
+        --windows) packages+=(g++-mingw-w64-x86-64-posix wine64 wine nsis) ;;
+        *) echo "bootstrap.sh: unknown option $option" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

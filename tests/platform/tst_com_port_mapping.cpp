@@ -54,11 +54,11 @@ private Q_SLOTS:
             << onUnix << none << QStringList{"QUORVELX_COM20=/dev/pts/9"} << 20 << "";
         QTest::newRow("COM0 does not exist") << onUnix << QStringList{"/dev/ttyUSB0"}
                                              << QStringList{"QUORVELX_COM0=/dev/pts/9"} << 0 << "";
-        QTest::newRow("windows COM3") << onWindows << none << none << 3 << "COM3";
-        QTest::newRow("windows COM19") << onWindows << none << none << 19 << "COM19";
+        QTest::newRow("windows COM3") << onWindows << none << none << 3 << "\\\\.\\COM3";
+        QTest::newRow("windows COM19") << onWindows << none << none << 19 << "\\\\.\\COM19";
         QTest::newRow("windows COM20") << onWindows << none << none << 20 << "";
         QTest::newRow("windows names its own ports")
-            << onWindows << QStringList{"COM7"} << QStringList{"QUORVELX_COM3=COM7"} << 3 << "COM3";
+            << onWindows << QStringList{"COM7"} << QStringList{"QUORVELX_COM3=COM7"} << 3 << "\\\\.\\COM3";
     }
     void comPortDevice() {
         QFETCH(PortNaming, naming);

@@ -62,7 +62,8 @@ std::optional<QString> comPortDevice(int number, PortNaming naming,
         return std::nullopt;
     }
     if (naming == PortNaming::Windows) {
-        return QStringLiteral("COM%1").arg(number);
+        // The device namespace form: COM10 and up open only so, and COM1..COM9 open so as well.
+        return QStringLiteral("\\\\.\\COM%1").arg(number);
     }
     return unixComPortDevice(number, systemPortLocations, environment);
 }

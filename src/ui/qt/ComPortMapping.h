@@ -8,7 +8,7 @@
 namespace qx {
 
 enum class PortNaming {
-    Windows,  // the system itself names its ports COM1, COM2, ...
+    Windows,  // the system itself names its ports COM1, COM2, ...: opened as \\.\COMn
     Unix      // devices such as /dev/ttyUSB0; COMn is looked up
 };
 

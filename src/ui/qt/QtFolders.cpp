@@ -44,10 +44,27 @@ QString QtFolders::chooseSettingsFolder() const {
     if (!home.isEmpty()) {
         return createdFolder(home);
     }
-    if (installedDataDir().isEmpty() && canCreateFilesIn(programDir())) {
+    if (!installed() && canCreateFilesIn(programDir())) {
         return programDir();
     }
-    return createdFolder(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    return createdFolder(userSettingsFolder());
+}
+
+bool QtFolders::installed() const {
+#ifdef Q_OS_WIN
+    // The installer leaves its uninstaller beside the program; the zip has none.
+    return QFileInfo::exists(QDir(programDir()).filePath(QStringLiteral("Uninstall.exe")));
+#else
+    return !installedDataDir().isEmpty();
+#endif
+}
+
+QString QtFolders::userSettingsFolder() const {
+#ifdef Q_OS_WIN
+    const QString roaming = environment_.value(QStringLiteral("APPDATA"));
+    if (!roaming.isEmpty()) return QDir(roaming).filePath(QStringLiteral("QuorvelX"));
+#endif
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
 QString QtFolders::programFolder() const {

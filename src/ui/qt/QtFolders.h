@@ -17,6 +17,9 @@ namespace qx {
 // the user's configuration folder. The choice is made once, at the first call.
 // Sounds: the folder named by QUORVELX_SOUNDS; else <prefix>/share/quorvelx/sounds for an
 // installed program; else the program's own folder.
+// On Windows the user's folder is %APPDATA%\QuorvelX, and a program installed by the installer
+// (its uninstaller beside it) keeps its settings there; a copy unpacked from the zip keeps them
+// beside itself, or in %APPDATA%\QuorvelX when its folder is read-only (under Program Files).
 class QtFolders : public Folders {
 public:
     // programDir empty: the folder of the running program.
@@ -31,6 +34,9 @@ private:
     // <prefix>/share/quorvelx of an installed program; empty for any other.
     QString installedDataDir() const;
     QString chooseSettingsFolder() const;
+    // Installed by a package or an installer: its settings go to the user's folder.
+    bool installed() const;
+    QString userSettingsFolder() const;
 
     QProcessEnvironment environment_;
     QString programDir_;

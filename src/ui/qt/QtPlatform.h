@@ -8,11 +8,27 @@
 #include "ui/qt/QtMessageBoxes.h"
 #include "ui/qt/QtPinger.h"
 #include "ui/qt/QtScheduler.h"
-#include "ui/qt/QtSerialPort.h"
-#include "ui/qt/QtSound.h"
 #include "ui/qt/QtTcpClient.h"
 
+// The serial port and the sound cues: Qt Serial Port and Qt Multimedia off Windows; on Windows
+// the Win32 API directly, since its COM ports are the design's and Qt Multimedia is not there.
+#ifdef Q_OS_WIN
+#include "ui/win/WinSerialPort.h"
+#include "ui/win/WinSound.h"
+#else
+#include "ui/qt/QtSerialPort.h"
+#include "ui/qt/QtSound.h"
+#endif
+
 namespace qx {
+
+#ifdef Q_OS_WIN
+using SystemSerialPort = WinSerialPort;
+using SystemSound = WinSound;
+#else
+using SystemSerialPort = QtSerialPort;
+using SystemSound = QtSound;
+#endif
 
 // The real platform: one Qt implementation of each facility, for the program and for the
 // end-to-end tests. Create it after the QApplication.
@@ -25,19 +41,19 @@ public:
     Platform& platform() { return platform_; }
 
     QtScheduler& scheduler() { return scheduler_; }
-    QtSerialPort& serial() { return serial_; }
+    SystemSerialPort& serial() { return serial_; }
     QtTcpClient& tcp() { return tcp_; }
-    QtSound& sound() { return sound_; }
+    SystemSound& sound() { return sound_; }
     QtPinger& pinger() { return pinger_; }
     QtFolders& folders() { return folders_; }
 
 private:
     QtScheduler scheduler_;
     QtClock clock_;
-    QtSerialPort serial_;
+    SystemSerialPort serial_;
     QtTcpClient tcp_;
     QtMessageBoxes messages_;
-    QtSound sound_;
+    SystemSound sound_;
     QtPinger pinger_;
     QtDesktop desktop_;
     QtFolders folders_;
