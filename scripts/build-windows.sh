@@ -6,6 +6,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-windows}"
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
 targets=("${@:2}")
 "$root/scripts/bootstrap.sh" --windows
 

@@ -6,7 +6,7 @@
 #   scripts/package-windows.sh [BUILD FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-windows}"
+build="$(cd "${1:-$root/build-windows}" && pwd)"
 qt="${QT_WINDOWS_DIR:-$build/qt}"
 version="$(sed -n 's/^project(QuorvelX VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 name="QuorvelX-$version-windows-x64"

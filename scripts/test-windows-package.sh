@@ -8,7 +8,7 @@
 #   scripts/test-windows-package.sh [BUILD FOLDER]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:-$root/build-windows}"
+build="$(cd "${1:-$root/build-windows}" && pwd)"
 version="$(sed -n 's/^project(QuorvelX VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
 zip="$build/QuorvelX-$version-windows-x64.zip"
 setup="$build/QuorvelX-$version-setup.exe"
@@ -47,7 +47,7 @@ run_and_close() {
     fi
 }
 
-user_dir="$WINEPREFIX/drive_c/users/$USER"
+user_dir="$WINEPREFIX/drive_c/users/${USER:-$(id -un)}"
 [ -d "$user_dir" ] || user_dir="$(ls -d "$WINEPREFIX"/drive_c/users/*/ | grep -v Public | head -n 1)"
 appdata="$user_dir/AppData/Roaming/QuorvelX"
 installed="$user_dir/AppData/Local/Programs/QuorvelX"

@@ -11,6 +11,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-windows}"
+mkdir -p "$build"
+build="$(cd "$build" && pwd)"
 "$root/scripts/build-windows.sh" "$build"
 # The simulator is a Linux program.
 "$root/scripts/bootstrap.sh"

@@ -3,7 +3,9 @@
 ; settings in %APPDATA%\QuorvelX (it sees the uninstaller beside itself), which the uninstaller
 ; leaves in place.
 ;   makensis -DVERSION=10.3.2 -DSTAGE=<folder of the program> -DOUTFILE=<setup.exe> installer.nsi
-Unicode true
+; A 64-bit installer for a 64-bit program: it also runs where only 64-bit Windows programs can
+; (Wine without its 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
@@ -30,6 +32,7 @@ VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductName" "QuorvelX"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileDescription" "QuorvelX settings tool installer"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ENGLISH} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ENGLISH} "LegalCopyright" "QuorvelX developers"
 
 Section "QuorvelX"
     SetShellVarContext current
