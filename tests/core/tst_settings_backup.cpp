@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "fakes/FileModes.h"
 #include "fakes/TestRig.h"
 #include "shell/SettingsFiles.h"
 #include "write/SettingsBackup.h"
@@ -38,11 +39,6 @@ void fillAwkwardValues(Controls& c) {
 
 SettingsBackup sampleBackup(const Controls& c) {
     return takeBackup(c, "QuorvelX ｾｯﾃｲ ver10.3.2", "2024-03-05 09:07:05", "serial COM10");
-}
-
-QFileDevice::Permissions othersAndGroup() {
-    return QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-           QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
 }
 
 }  // namespace
@@ -173,9 +169,7 @@ private Q_SLOTS:
         QCOMPARE(file.backup.saved, QStringLiteral("2024-03-05 09:07:05"));
         QCOMPARE(file.backup.tool, QStringLiteral("QuorvelX ｾｯﾃｲ ver10.3.2"));
         QCOMPARE(file.backup.link, QStringLiteral("serial COM10"));
-        const QFileDevice::Permissions permissions = QFile::permissions(path);
-        QVERIFY(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(permissions & othersAndGroup(), QFileDevice::Permissions());
+        QVERIFY(ownerOnly(path));
         QCOMPARE(rig.controls().mark("Command80"), QString());
     }
 
