@@ -71,7 +71,7 @@ void FrmTerm::NETconnect1(bool pingAnswered) {
 
 // Refused: every attempt was turned away; not answered: no attempt ended before the limit.
 void FrmTerm::tellConnectFailure(bool pingAnswered) {
-    const LanConnectFailure failure = !lastErrorRefused_ ? LanConnectFailure::NoAnswer
+    const LanConnectFailure failure = !lastErrorRefused_   ? LanConnectFailure::NoAnswer
                                       : *lastErrorRefused_ ? LanConnectFailure::Refused
                                                            : LanConnectFailure::Other;
     const QString advice =

@@ -29,7 +29,8 @@ QString busyReason(const SerialOpenFailure& failure) {
 // operator had chosen unless the search chooses another.
 class LentPort {
 public:
-    explicit LentPort(Form1& form) : form_(form), chosenBefore_(form.platform().serial.portNumber()) {
+    explicit LentPort(Form1& form)
+        : form_(form), chosenBefore_(form.platform().serial.portNumber()) {
         form_.comm().setPortLent(true);
     }
     ~LentPort() {
@@ -63,13 +64,13 @@ PortTrial tryPort(Form1& form, const SerialPortEntry& entry) {
     QByteArray received = port.readAll();  // whatever waited in the port is not an answer
     received.clear();
     bool failed = false;
-    const QMetaObject::Connection reading = QObject::connect(
-        &port, &SerialPort::readyRead, &form, [&] { received += port.readAll(); });
+    const QMetaObject::Connection reading =
+        QObject::connect(&port, &SerialPort::readyRead, &form, [&] { received += port.readAll(); });
     const QMetaObject::Connection failing =
         QObject::connect(&port, &SerialPort::failed, &form, [&] { failed = true; });
     port.write(kPortProbeCommand.toLatin1());
-    const bool answered = scheduler.waitUntil(
-        [&] { return received.endsWith('#') || failed; }, kPortProbeReplyMs);
+    const bool answered =
+        scheduler.waitUntil([&] { return received.endsWith('#') || failed; }, kPortProbeReplyMs);
     QObject::disconnect(reading);
     QObject::disconnect(failing);
     port.close();
@@ -141,8 +142,9 @@ QList<PortTrial> findControllerPort(Form1& form) {
         lines << QStringLiteral("COM%1 を選びました。").arg(*found);
         choosePort(form, *found);
     } else {
-        lines << (trials.isEmpty() ? QStringLiteral("試せるポートがありません。")
-                                   : QStringLiteral("コントローラーが応答するポートはありません。"));
+        lines << (trials.isEmpty()
+                      ? QStringLiteral("試せるポートがありません。")
+                      : QStringLiteral("コントローラーが応答するポートはありません。"));
         controls.setMark(kPortBox, lines.join(QLatin1Char('\n')));
     }
     tellTrafficLog(form, QStringLiteral("検出 ") + lines.last());

@@ -18,7 +18,7 @@ struct PortTrial {
     int number = 0;
     QString device;
     Outcome outcome = Outcome::Silent;
-    QString reply;    // Answered: the reply as it came; Busy/NotOpened: the reason
+    QString reply;  // Answered: the reply as it came; Busy/NotOpened: the reason
     double tookMs = 0;
 };
 

@@ -41,11 +41,12 @@ private Q_SLOTS:
         QTest::newRow("port refuses")
             << false << true << false
             << "ping には応答しましたが、192.168.1.1 のポート 9999 が接続を拒否しました"
-               "（待ち受けていません）。" + check;
-        QTest::newRow("port black-holed")
-            << true << true << true
-            << "ping には応答しましたが、192.168.1.1 のポート 9999 が 5 秒以内に応答しませんでした。" +
+               "（待ち受けていません）。" +
                    check;
+        QTest::newRow("port black-holed") << true << true << true
+                                          << "ping には応答しましたが、192.168.1.1 のポート 9999 "
+                                             "が 5 秒以内に応答しませんでした。" +
+                                                 check;
         QTest::newRow("another error")
             << false << false << false
             << "ping には応答しましたが、192.168.1.1 のポート 9999 に接続できませんでした: "

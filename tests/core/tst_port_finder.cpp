@@ -38,7 +38,8 @@ struct Bench {
         rig.serial.availablePorts = {2, 5, 6, 9};
         rig.serial.usbPorts = {9};
         rig.serial.openFailures[3] = {Kind::Other, "/dev/fake3", "Input/output error", 0, {}};
-        rig.serial.openFailures[4] = {Kind::InUse, "/dev/fake4", "Permission error", 777, "stellar"};
+        rig.serial.openFailures[4] = {Kind::InUse, "/dev/fake4", "Permission error", 777,
+                                      "stellar"};
         rig.serial.onWrite = [this](const QByteArray&) {
             if (answering.contains(rig.serial.portNumber())) {
                 rig.clock.post(30, [this] { rig.serial.deliver("Kest"); });
@@ -72,20 +73,14 @@ private Q_SLOTS:
 
         const QList<PortTrial> trials = findControllerPort(*b.rig.form);
 
-        QCOMPARE(outside(b.rig.log), (QStringList{
-                                         "0 port open COM9",
-                                         "0 serial :GVP#",
-                                         "500 port close",
-                                         "500 port open COM2",
-                                         "500 serial :GVP#",
-                                         "1000 port close",
-                                         "1000 port cannot open COM3",
-                                         "1000 port cannot open COM4",
-                                         "1000 port open COM5",
-                                         "1000 serial :GVP#",
-                                         "1060 port close",
-                                         "1060 beep -",  // the choice saved, as Combo1's is
-                                     }));
+        QCOMPARE(outside(b.rig.log),
+                 (QStringList{
+                     "0 port open COM9", "0 serial :GVP#", "500 port close", "500 port open COM2",
+                     "500 serial :GVP#", "1000 port close", "1000 port cannot open COM3",
+                     "1000 port cannot open COM4", "1000 port open COM5", "1000 serial :GVP#",
+                     "1060 port close",
+                     "1060 beep -",  // the choice saved, as Combo1's is
+                 }));
         QCOMPARE(trials.size(), 5);
         QCOMPARE(trials.last().reply, QString("Kestrana#"));
         QCOMPARE(trials.first().tookMs, 500.0);
@@ -97,13 +92,13 @@ private Q_SLOTS:
                                "COM4（/dev/fake4）: 使用中（stellar, プロセス ID 777）\n"
                                "COM5（/dev/fake5）: 応答 Kestrana#\n"
                                "COM5 を選びました。"));
-        QCOMPARE(b.trafficTexts(), QStringList{}
-                                       << "検出 COM9（/dev/fake9）: 応答なし"
-                                       << "検出 COM2（/dev/fake2）: 応答なし"
-                                       << "検出 COM3（/dev/fake3）: 開けません（Input/output error）"
-                                       << "検出 COM4（/dev/fake4）: 使用中（stellar, プロセス ID 777）"
-                                       << "検出 COM5（/dev/fake5）: 応答 Kestrana#"
-                                       << "検出 COM5 を選びました。");
+        QCOMPARE(b.trafficTexts(),
+                 QStringList{} << "検出 COM9（/dev/fake9）: 応答なし"
+                               << "検出 COM2（/dev/fake2）: 応答なし"
+                               << "検出 COM3（/dev/fake3）: 開けません（Input/output error）"
+                               << "検出 COM4（/dev/fake4）: 使用中（stellar, プロセス ID 777）"
+                               << "検出 COM5（/dev/fake5）: 応答 Kestrana#"
+                               << "検出 COM5 を選びました。");
 
         // Chosen and saved; the parser saw nothing: no other control changed, the index stayed.
         QCOMPARE(b.rig.controls().text("Combo1"), QString("COM5"));
@@ -139,7 +134,8 @@ private Q_SLOTS:
         QVERIFY(b.rig.log.of("beep").isEmpty());  // nothing saved
         const QString mark = b.rig.controls().mark("Combo1");
         QVERIFY(mark.startsWith("COM9（/dev/fake9）: 応答なし\n"));
-        QVERIFY(mark.endsWith("COM6（/dev/fake6）: 応答なし\nコントローラーが応答するポートはありません。"));
+        QVERIFY(mark.endsWith(
+            "COM6（/dev/fake6）: 応答なし\nコントローラーが応答するポートはありません。"));
         QCOMPARE(b.rig.controls().note("Command84"), mark);
         QVERIFY(b.rig.controls().enabled("Combo1"));
         QVERIFY(b.rig.controls().enabled("Command84"));
@@ -186,7 +182,8 @@ private Q_SLOTS:
 
         b.rig.log.clear();
         QVERIFY(findControllerPort(*b.rig.form).isEmpty());
-        QCOMPARE(b.rig.log.rows(), QStringList{QString("%1 beep -").arg(qRound64(b.rig.clock.nowMs()))});
+        QCOMPARE(b.rig.log.rows(),
+                 QStringList{QString("%1 beep -").arg(qRound64(b.rig.clock.nowMs()))});
     }
 };
 

@@ -84,8 +84,8 @@ private Q_SLOTS:
             << "COM10 の機器が見つかりません。USB アダプターが外れているか、ポート番号が違います。"
                "\n存在するポート: COM3, COM7";
         QTest::newRow("held by a program the lock file names")
-            << QList<int>{} << SerialOpenFailure{Kind::InUse, dev, "Permission error", 4242,
-                                                 "quorvelx"}
+            << QList<int>{}
+            << SerialOpenFailure{Kind::InUse, dev, "Permission error", 4242, "quorvelx"}
             << "COM10（/dev/fake10） は他のプログラムが使用中です。\n"
                "使用中のプログラム: quorvelx（プロセス ID 4242）\n"
                "そのプログラムの接続を切るか終了してから、もう一度接続してください。";
@@ -94,9 +94,11 @@ private Q_SLOTS:
             << "COM10 は他のプログラムが使用中です。\n"
                "そのプログラムの接続を切るか終了してから、もう一度接続してください。";
         QTest::newRow("no permission")
-            << QList<int>{} << SerialOpenFailure{Kind::NoPermission, dev, "Permission denied", 0, {}}
+            << QList<int>{}
+            << SerialOpenFailure{Kind::NoPermission, dev, "Permission denied", 0, {}}
             << "COM10（/dev/fake10） を開く権限がありません。\nユーザーを dialout グループに"
-               "加えてください:\nsudo adduser \"$USER\" dialout\nその後、ログインし直してください。";
+               "加えてください:\nsudo adduser \"$USER\" "
+               "dialout\nその後、ログインし直してください。";
         QTest::newRow("anything else: the system's words")
             << QList<int>{} << SerialOpenFailure{Kind::Other, dev, "Input/output error", 0, {}}
             << "COM10（/dev/fake10） を開けませんでした: Input/output error";

@@ -22,12 +22,12 @@ QList<SerialPortEntry> FakeSerialPort::existingPorts() const {
     QList<SerialPortEntry> entries;
     for (int number = 1; number <= 19; ++number) {
         const SerialOpenFailure::Kind failure = openFailures.value(number).kind;
-        const bool present = availablePorts.contains(number) ||
-                             (failure != SerialOpenFailure::Kind::None &&
-                              failure != SerialOpenFailure::Kind::Missing);
+        const bool present =
+            availablePorts.contains(number) || (failure != SerialOpenFailure::Kind::None &&
+                                                failure != SerialOpenFailure::Kind::Missing);
         if (present)
-            entries.append({number, QStringLiteral("/dev/fake%1").arg(number),
-                            usbPorts.contains(number)});
+            entries.append(
+                {number, QStringLiteral("/dev/fake%1").arg(number), usbPorts.contains(number)});
     }
     std::stable_partition(entries.begin(), entries.end(),
                           [](const SerialPortEntry& entry) { return entry.usb; });

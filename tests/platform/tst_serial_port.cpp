@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -150,6 +151,9 @@ private Q_SLOTS:
         qunsetenv("QUORVELX_COM4");
         QVERIFY(!opened);
         QVERIFY(!port.isOpen());
+        QCOMPARE(port.openFailure().kind, SerialOpenFailure::Kind::Missing);
+        QCOMPARE(port.openFailure().device, QString("/dev/pts/no-such-terminal"));
+        for (const SerialPortEntry& entry : port.existingPorts()) QVERIFY(entry.number != 4);
     }
 
     void openFailsWhenTheDeviceIsBusy() {
@@ -160,6 +164,29 @@ private Q_SLOTS:
         second.setPortNumber(SerialFixture::kComPort);
         QVERIFY(!second.open());
         QVERIFY(f.port.isOpen());
+        // The lock file names the holder: this program.
+        const SerialOpenFailure failure = second.openFailure();
+        QCOMPARE(failure.kind, SerialOpenFailure::Kind::InUse);
+        QCOMPARE(failure.holderPid, QCoreApplication::applicationPid());
+        QCOMPARE(failure.holderName, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        f.port.close();
+        QVERIFY(second.open());
+        QCOMPARE(second.openFailure().kind, SerialOpenFailure::Kind::None);
+    }
+
+    // An override whose device exists is a port to try, after the USB adapters.
+    void overridesAreExistingPorts() {
+        SerialFixture f;
+        QVERIFY(f.start());
+        const QList<SerialPortEntry> ports = f.port.existingPorts();
+        const auto it = std::find_if(ports.begin(), ports.end(), [](const SerialPortEntry& e) {
+            return e.number == SerialFixture::kComPort;
+        });
+        QVERIFY(it != ports.end());
+        QCOMPARE(it->device, f.pty.near());
+        QVERIFY(!it->usb);
+        QVERIFY(std::is_partitioned(ports.begin(), ports.end(),
+                                    [](const SerialPortEntry& e) { return e.usb; }));
     }
 
     // The link closes the port on the first report; either way there is only one.

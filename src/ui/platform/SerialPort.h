@@ -29,8 +29,8 @@ struct SerialOpenFailure {
 
 // A COM number that maps to a device present now.
 struct SerialPortEntry {
-    int number = 0;  // 1..19
-    QString device;  // "/dev/ttyUSB0", "/dev/pts/4", "COM3"
+    int number = 0;    // 1..19
+    QString device;    // "/dev/ttyUSB0", "/dev/pts/4", "COM3"
     bool usb = false;  // a USB adapter (the controller's usual cable)
 };
 

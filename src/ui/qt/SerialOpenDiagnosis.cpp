@@ -20,8 +20,8 @@ using Kind = SerialOpenFailure::Kind;
 #ifndef Q_OS_WIN
 
 // The folders QSerialPort looks in for its lock files, in its order.
-const char* const kLockFolders[] = {"/var/lock",  "/etc/locks", "/var/spool/locks",
-                                    "/var/spool/uucp", "/tmp",   "/var/tmp",
+const char* const kLockFolders[] = {"/var/lock",         "/etc/locks", "/var/spool/locks",
+                                    "/var/spool/uucp",   "/tmp",       "/var/tmp",
                                     "/var/lock/lockdev", "/run/lock"};
 
 // "/dev/ttyUSB0" -> "LCK..ttyUSB0", "/dev/pts/4" -> "LCK..pts_4", as QSerialPort names them.
