@@ -120,8 +120,9 @@ QList<PortTrial> findControllerPort(Form1& form) {
     }
     Controls& controls = form.controls();
     controls.setMark(kPortBox, {});
-    controls.setEnabled(kFinder, false);
+    // The port box first: were the focus handed to it, leaving it would save it meanwhile.
     controls.setEnabled(kPortBox, false);
+    controls.setEnabled(kFinder, false);
 
     QList<PortTrial> trials;
     QStringList lines;
