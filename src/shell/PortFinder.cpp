@@ -129,7 +129,10 @@ QList<PortTrial> findControllerPort(Form1& form) {
     std::optional<int> found;
     {
         const LentPort lent(form);
+        QStringList devicesTried;  // a device that two numbers stand for is asked once
         for (const SerialPortEntry& entry : form.platform().serial.existingPorts()) {
+            if (devicesTried.contains(entry.device)) continue;
+            devicesTried << entry.device;
             trials << tryPort(form, entry);
             lines << portTrialText(trials.last());
             tellTrafficLog(form, QStringLiteral("検出 ") + lines.last());

@@ -23,13 +23,17 @@ QStringList systemPortLocations() {
 constexpr int kFirstComPort = 1;
 constexpr int kLastComPort = 19;
 
-// A USB adapter: the system knows its vendor, or its name says so.
+// A USB adapter: the system knows its vendor, or its name says so. An override may name a link
+// to the device (/dev/serial/by-id/usb-...): the device it leads to counts.
 bool isUsbAdapter(const QString& device, const QList<QSerialPortInfo>& ports) {
+    const QString resolved = QFileInfo(device).canonicalFilePath();
     for (const QSerialPortInfo& info : ports) {
-        if (info.systemLocation() == device || info.portName() == device)
+        if (info.systemLocation() == device || info.portName() == device ||
+            (!resolved.isEmpty() && info.systemLocation() == resolved))
             return info.hasVendorIdentifier();
     }
-    return device.contains(QLatin1String("ttyUSB")) || device.contains(QLatin1String("ttyACM"));
+    const QString name = resolved.isEmpty() ? device : resolved;
+    return name.contains(QLatin1String("ttyUSB")) || name.contains(QLatin1String("ttyACM"));
 }
 
 bool deviceExists(const QString& device, const QList<QSerialPortInfo>& ports) {
