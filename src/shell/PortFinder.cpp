@@ -5,6 +5,7 @@
 #include "link/ConnectDiagnosis.h"
 #include "link/SerialLink.h"
 #include "link/TrafficObserver.h"
+#include "link/TrafficText.h"
 #include "shell/Form1.h"
 #include "shell/LongSequence.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 const QString kFinder = QStringLiteral("Command84");
 const QString kPortBox = QStringLiteral("Combo1");
+constexpr int kShownReplyBytes = 64;
 
 QString portLabel(const PortTrial& trial) {
     const QString com = QStringLiteral("COM%1").arg(trial.number);
@@ -75,8 +77,10 @@ PortTrial tryPort(Form1& form, const SerialPortEntry& entry) {
     QObject::disconnect(failing);
     port.close();
     if (answered && !failed) {
+        // Another device may answer with anything: shown readable, and its end only.
         trial.outcome = PortTrial::Outcome::Answered;
-        trial.reply = QString::fromLatin1(received);
+        trial.reply =
+            visibleControlCharacters(QString::fromLatin1(received.right(kShownReplyBytes)));
     }
     trial.tookMs = scheduler.nowMs() - start;
     return trial;

@@ -149,6 +149,19 @@ private Q_SLOTS:
         QVERIFY(rig.log.of("port").isEmpty());
     }
 
+    // Another device's answer is shown readable and short.
+    void strangeAnswerIsShownReadable() {
+        Bench b;
+        b.rig.serial.availablePorts = {5};
+        b.rig.serial.openFailures.clear();
+        b.rig.serial.onWrite = [&b](const QByteArray&) {
+            b.rig.clock.post(10, [&b] { b.rig.serial.deliver(QByteArray(100, 'x') + "\r\n#"); });
+        };
+        const QList<PortTrial> trials = findControllerPort(*b.rig.form);
+        QCOMPARE(trials.size(), 1);
+        QCOMPARE(trials[0].reply, QString(61, 'x') + "<0D><0A>#");
+    }
+
     // A reply that ends without "#" within the time is silence; what came is not parsed.
     void unfinishedReplyIsSilence() {
         Bench b;
