@@ -8,6 +8,7 @@
 
 #include "ui/qt/QtScheduler.h"
 #include "ui/qt/QtSerialPort.h"
+#include "ui/qt/SerialOpenDiagnosis.h"
 
 using namespace qx;
 
@@ -172,6 +173,41 @@ private Q_SLOTS:
         f.port.close();
         QVERIFY(second.open());
         QCOMPARE(second.openFailure().kind, SerialOpenFailure::Kind::None);
+    }
+
+    // The holder named by a lock file, as Qt programs (QLockFile) and uucp-style programs write
+    // it; a lock whose process has ended holds nothing.
+    void lockFileHolder_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("name");
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        QTest::newRow("QLockFile") << pid + "\nstellarium\nhost\n" << true << "stellarium";
+        QTest::newRow("uucp, padded pid, no name")
+            << "     " + pid + "\n"
+            << true << QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+        QProcess ended;
+        ended.start("true");
+        ended.waitForFinished();
+        QTest::newRow("stale") << QByteArray::number(ended.processId()) + "\nold\n" << false << "";
+    }
+    void lockFileHolder() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, held);
+        QFETCH(QString, name);
+        const QString device =
+            QStringLiteral("/dev/qx-lock-test-%1").arg(QCoreApplication::applicationPid());
+        QFile lock("/run/lock/LCK..qx-lock-test-" +
+                   QString::number(QCoreApplication::applicationPid()));
+        if (!lock.open(QIODevice::WriteOnly)) QSKIP("no writable /run/lock");
+        lock.write(content);
+        lock.close();
+        const std::optional<PortHolder> holder = qx::lockFileHolder(device);
+        lock.remove();
+        QCOMPARE(holder.has_value(), held);
+        if (!held) return;
+        QCOMPARE(holder->pid, QCoreApplication::applicationPid());
+        QCOMPARE(holder->name, name);
     }
 
     // An override whose device exists is a port to try, after the USB adapters.
