@@ -46,6 +46,8 @@ public:
     bool isOpen() const override { return real_.isOpen(); }
     void write(const QByteArray& bytes) override;
     QByteArray readAll() override;
+    qx::SerialOpenFailure openFailure() const override { return real_.openFailure(); }
+    QList<qx::SerialPortEntry> existingPorts() const override { return real_.existingPorts(); }
 
 private:
     qx::SerialPort& real_;
@@ -65,6 +67,8 @@ public:
         real_.connectToHost(host, port);
     }
     int state() const override { return real_.state(); }
+    bool lastErrorWasRefusal() const override { return real_.lastErrorWasRefusal(); }
+    QString lastErrorText() const override { return real_.lastErrorText(); }
     void send(const QByteArray& bytes) override;
     QByteArray readAll() override;
 

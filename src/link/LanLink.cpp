@@ -1,5 +1,6 @@
 #include "link/LanLink.h"
 
+#include "link/ConnectDiagnosis.h"
 #include "link/ReceiveLimit.h"
 #include "link/TrafficObserver.h"
 #include "read/Conversions.h"
@@ -43,10 +44,12 @@ bool FrmTerm::connectAttemptEnded() const {
     return !inProgress && !retry_->isActive();
 }
 
-void FrmTerm::NETconnect1() {
+void FrmTerm::NETconnect1(bool pingAnswered) {
     if (connected()) tellLinkEvent(TrafficEvent::Close);
     Winsock1().close();
     host_ = trimmedText(form_.controls().text(QStringLiteral("Text13")));
+    form_.controls().setMark(QStringLiteral("Text13"), {});
+    lastErrorRefused_.reset();
     Winsock1().connectToHost(host_, kControllerPort);
     statusLog_ << QStringLiteral("Port:9999接続中\r\n");
 
@@ -58,11 +61,24 @@ void FrmTerm::NETconnect1() {
     retry_->stop();
     if (!connected()) Winsock1().close();
     tellLinkEvent(connected() ? TrafficEvent::Connect : TrafficEvent::Close);
+    if (!connected()) tellConnectFailure(pingAnswered);
 
     form_.PlaySound(QStringLiteral("connect.mp3"));
     statusLog_ << QStringLiteral("コントロール盤(9999)接続しました。\r\n");
     form_.controls().setEnabled(QStringLiteral("Command61"), false);
     form_.controls().setEnabled(QStringLiteral("Command12"), true);
+}
+
+// Refused: every attempt was turned away; not answered: no attempt ended before the limit.
+void FrmTerm::tellConnectFailure(bool pingAnswered) {
+    const LanConnectFailure failure = !lastErrorRefused_   ? LanConnectFailure::NoAnswer
+                                      : *lastErrorRefused_ ? LanConnectFailure::Refused
+                                                           : LanConnectFailure::Other;
+    const QString advice =
+        lanConnectAdvice(host_, failure, kConnectTimeLimitMs, pingAnswered, lastErrorText_);
+    form_.controls().setMark(QStringLiteral("Text13"), advice);
+    if (TrafficObserver* observer = form_.trafficObserver())
+        observer->record({Link::Lan, TrafficEvent::Diagnosis, advice});
 }
 
 void FrmTerm::NETOffLine1() {
@@ -99,6 +115,10 @@ void FrmTerm::tellReceived(TrafficEvent event, const QString& text) {
 // link just stays closed, and the next LAN action connects anew.
 void FrmTerm::Winsock1_Error() {
     tellLinkEvent(TrafficEvent::Close);
+    if (connectWaitRunning_) {
+        lastErrorRefused_ = Winsock1().lastErrorWasRefusal();
+        lastErrorText_ = Winsock1().lastErrorText();
+    }
     Winsock1().close();
     if (connectWaitRunning_) retry_->start(kRetryPauseMs);
 }

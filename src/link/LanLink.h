@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "ui/platform/Scheduler.h"
 
@@ -29,7 +30,10 @@ public:
     TcpClient& Winsock1();
     bool connected() const;  // state 7
 
-    void NETconnect1();
+    // Connects to port 9999 of the address in Text13. A connect that fails marks Text13 with
+    // why (refused, not answered in time, another error), until the next attempt, and tells the
+    // traffic log; `pingAnswered` says the address has just answered a ping.
+    void NETconnect1(bool pingAnswered = false);
     void NETOffLine1();
     void NET_TX(const QString& command);
 
@@ -42,6 +46,7 @@ public:
 private:
     bool connectAttemptEnded() const;
     void reconnect();
+    void tellConnectFailure(bool pingAnswered);
     // The traffic monitor's records; nothing is built while no monitor is open.
     void tellLinkEvent(TrafficEvent event);
     void tellReceived(TrafficEvent event, const QString& text);
@@ -50,6 +55,9 @@ private:
     QString rxBuffer_;
     QStringList statusLog_;  // frmTerm's Text2: written, never shown
     bool connectWaitRunning_ = false;
+    // The last error of the attempts of one connect: none yet, a refusal, another.
+    std::optional<bool> lastErrorRefused_;
+    QString lastErrorText_;
     QString host_;
     std::unique_ptr<Timer> retry_;
 };

@@ -1,5 +1,6 @@
 #include "link/SerialLink.h"
 
+#include "link/ConnectDiagnosis.h"
 #include "link/ReceiveLimit.h"
 #include "link/TrafficObserver.h"
 #include "read/QueryIndex.h"
@@ -33,7 +34,7 @@ SerialPort& Comm::MSComm1() {
 }
 
 bool Comm::portOpen() const {
-    return form_.platform().serial.isOpen();
+    return !portLent_ && form_.platform().serial.isOpen();
 }
 
 void Comm::COMM1open() {
@@ -44,12 +45,26 @@ void Comm::COMM1open() {
     // The connect sound is heard before the outcome is known.
     c.setEnabled(QStringLiteral("Command11"), false);
     c.setEnabled(QStringLiteral("Command12"), true);
+    c.setEnabled(QStringLiteral("Command84"), !portOpen());  // "検出" only while closed
     form_.PlaySound(QStringLiteral("connect.mp3"));
     if (portOpen()) return;
-    form_.platform().messages.show(kNoPortText, kNoPortTitle, MessageBoxes::Buttons::Ok);
+    form_.platform().messages.show(noPortText(), kNoPortTitle, MessageBoxes::Buttons::Ok);
     c.setEnabled(QStringLiteral("Command11"), true);
     c.setEnabled(QStringLiteral("Command12"), false);
     c.setEnabled(QStringLiteral("Command61"), false);
+}
+
+// The box's line, and below it why the port did not open and what to do, as far as the system
+// told; the same advice goes to the traffic log.
+QString Comm::noPortText() {
+    const SerialPort& port = MSComm1();
+    const QString advice =
+        serialOpenAdvice(port.portNumber(), port.openFailure(), port.existingPorts());
+    if (advice.isEmpty()) return kNoPortText;
+    if (TrafficObserver* observer = form_.trafficObserver())
+        observer->record({Link::Serial, TrafficEvent::Diagnosis,
+                          QString(advice).replace(QLatin1Char('\n'), QLatin1Char(' '))});
+    return kNoPortText + QStringLiteral("\n\n") + advice;
 }
 
 void Comm::COMM1close() {
@@ -63,6 +78,7 @@ void Comm::COMM1close() {
     Controls& c = form_.controls();
     c.setEnabled(QStringLiteral("Command11"), true);
     c.setEnabled(QStringLiteral("Command12"), false);
+    c.setEnabled(QStringLiteral("Command84"), true);
     form_.PlaySound(QStringLiteral("Deconnect.mp3"));
 }
 
@@ -91,6 +107,7 @@ void Comm::tellDroppedText(const QString& text) {
 }
 
 void Comm::onReadyRead() {
+    if (portLent_) return;
     const double now = form_.platform().scheduler.nowMs();
     if (burst_.isEmpty()) burstStartMs_ = now;
     burst_ += MSComm1().readAll();
@@ -145,6 +162,7 @@ void Comm::skipRestOfCutText() {
 
 // A device that vanished keeps reporting errors; the port is closed on the first one.
 void Comm::onPortFailed() {
+    if (portLent_) return;
     COMM1close();
 }
 

@@ -39,7 +39,7 @@ public:
     ~Comm();
 
     SerialPort& MSComm1();
-    bool portOpen() const;
+    bool portOpen() const;  // open for the link (not while lent)
 
     void COMM1open();
     void COMM1close();
@@ -49,10 +49,17 @@ public:
     // One receive event: the text of one burst.
     void MSComm1_OnComm(const QByteArray& burst);
 
+    // While the port is lent (to the search for the controller's port, while the link is
+    // closed), what it receives does not reach the parser, its failures are not the link's, and
+    // the link counts as closed.
+    void setPortLent(bool lent) { portLent_ = lent; }
+    bool portLent() const { return portLent_; }
+
     QString rxBuffer() const { return rxBuffer_; }
     qsizetype burstSize() const { return burst_.size(); }  // received, waiting for its burst's end
 
 private:
+    QString noPortText();
     void onReadyRead();
     void onPortFailed();
     void endBurst();
@@ -68,7 +75,8 @@ private:
     QString rxBuffer_;
     QByteArray burst_;
     double burstStartMs_ = 0;
-    bool skippingCutText_ = false;  // the rest of a text cut at the size cap is still to come
+    bool skippingCutText_ = false;
+    bool portLent_ = false;  // the rest of a text cut at the size cap is still to come
     std::unique_ptr<Timer> burstGap_;
 };
 

@@ -16,6 +16,7 @@ enum class TrafficEvent {
     Rejected,       // a reply refused by the range check of its index; the fields kept their values
     Dropped,        // text the framing threw away: a fragment without "#", text over a cap
     LostAfterHash,  // LAN: the text after the first "#" of an arrival
+    Diagnosis,      // what the tool found out about a link that failed, or a port it tried
 };
 
 struct TrafficRecord {

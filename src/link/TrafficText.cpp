@@ -48,6 +48,8 @@ QString eventName(TrafficEvent event) {
             return QStringLiteral("破棄");
         case TrafficEvent::LostAfterHash:
             return QStringLiteral("破棄(#の後)");
+        case TrafficEvent::Diagnosis:
+            return QStringLiteral("診断");
     }
     return {};
 }

@@ -43,7 +43,7 @@ void readAllOverLan(Form1& form) {
 
     AllDispOFF(controls);
     FrmTerm& term = form.frmTerm();
-    term.NETconnect1();
+    term.NETconnect1(true);
     // The address answers but port 9999 does not: twenty seconds of queries into a closed
     // connection would tell the operator nothing.
     if (!term.connected()) {

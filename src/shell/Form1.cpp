@@ -118,6 +118,7 @@ void Form1::Option8_Click() {
 // The serial port box and its "接続", or the address, "ping", the LAN "接続" and "WEB".
 void Form1::showLinkControls(bool serial) {
     controls_.setVisible(QStringLiteral("Combo1"), serial);
+    controls_.setVisible(QStringLiteral("Command84"), serial);
     controls_.setVisible(QStringLiteral("Text13"), !serial);
     controls_.setVisible(QStringLiteral("Command60"), !serial);
     controls_.setVisible(QStringLiteral("Command11"), serial);

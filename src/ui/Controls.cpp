@@ -61,6 +61,11 @@ QString Controls::mark(const QString& name) const {
     return s ? s->mark : QString();
 }
 
+QString Controls::note(const QString& name) const {
+    const State* s = state(name);
+    return s ? s->note : QString();
+}
+
 bool Controls::setText(const QString& name, const QString& text) {
     State* s = find(name);
     if (!s) return false;
@@ -77,6 +82,16 @@ bool Controls::setMark(const QString& name, const QString& reason) {
     if (!s) return false;
     if (s->mark != reason) {
         s->mark = reason;
+        Q_EMIT changed(name);
+    }
+    return true;
+}
+
+bool Controls::setNote(const QString& name, const QString& note) {
+    State* s = find(name);
+    if (!s) return false;
+    if (s->note != note) {
+        s->note = note;
         Q_EMIT changed(name);
     }
     return true;

@@ -62,6 +62,7 @@ public:
         bool checked = false;
         quint32 backColor = 0;
         QString mark;  // why the value cannot be used; shown on the control until its text changes
+        QString note;  // what the control's last action found (a tooltip; the mark goes first)
     };
 
     explicit Controls(const std::vector<ControlDesign>& layout, QObject* parent = nullptr);
@@ -77,6 +78,7 @@ public:
     quint32 backColor(const QString& name) const;
     QStringList items(const QString& name) const;
     QString mark(const QString& name) const;
+    QString note(const QString& name) const;
 
     bool setText(const QString& name, const QString& text);
     bool setEnabled(const QString& name, bool enabled);
@@ -88,6 +90,8 @@ public:
     // a tooltip in the window); an empty reason removes the mark. Any change of the control's text
     // removes it too: the refused value is gone.
     bool setMark(const QString& name, const QString& reason);
+    // A tooltip that informs without refusing anything (no red frame); kept until replaced.
+    bool setNote(const QString& name, const QString& note);
 
 Q_SIGNALS:
     void changed(const QString& name);

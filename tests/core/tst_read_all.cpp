@@ -139,8 +139,9 @@ private Q_SLOTS:
         rig.log.clear();
         const double start = rig.clock.nowMs();
         rig.form->Command11_Click();
-        QCOMPARE(rig.log.of("message"),
-                 QStringList{"通信エラー|現在使用できるポートがありません。"});
+        QCOMPARE(rig.log.of("message").size(), 1);
+        QCOMPARE(rig.log.of("message").first().section('\n', 0, 0),
+                 "通信エラー|現在使用できるポートがありません。");
         QVERIFY(rig.log.of("serial").isEmpty());
         QCOMPARE(rig.clock.nowMs(), start);
         for (const QString& name : settingsControls())

@@ -3,6 +3,7 @@
 
 #include "fakes/TestRig.h"
 #include "link/SerialLink.h"
+#include "link/TrafficLog.h"
 #include "read/QueryIndex.h"
 
 using namespace qx;
@@ -11,6 +12,7 @@ using namespace qx::test;
 // A chunk of received text and the virtual time at which it arrives.
 using Arrivals = QList<QPair<int, QByteArray>>;
 Q_DECLARE_METATYPE(Arrivals)
+Q_DECLARE_METATYPE(qx::SerialOpenFailure)
 
 class SerialLinkTest : public QObject {
     Q_OBJECT
@@ -65,14 +67,60 @@ private Q_SLOTS:
         QVERIFY(rig.log.of("message").isEmpty());
     }
 
+    // The box keeps its line, title and OK; below it, why COM10 did not open and what to do. The
+    // same advice is a row of the traffic log.
+    void portThatCannotOpen_data() {
+        using Kind = SerialOpenFailure::Kind;
+        QTest::addColumn<QList<int>>("otherPorts");
+        QTest::addColumn<SerialOpenFailure>("failure");
+        QTest::addColumn<QString>("advice");
+        const QString dev = QStringLiteral("/dev/fake10");
+        QTest::newRow("missing, no other port")
+            << QList<int>{} << SerialOpenFailure{Kind::Missing, dev, "No such file", 0, {}}
+            << "COM10（/dev/fake10） の機器が見つかりません。USB アダプターが外れているか、"
+               "ポート番号が違います。\n存在するポートはありません。";
+        QTest::newRow("missing, others there")
+            << QList<int>{3, 7} << SerialOpenFailure{Kind::Missing, {}, {}, 0, {}}
+            << "COM10 の機器が見つかりません。USB アダプターが外れているか、ポート番号が違います。"
+               "\n存在するポート: COM3, COM7";
+        QTest::newRow("held by a program the lock file names")
+            << QList<int>{}
+            << SerialOpenFailure{Kind::InUse, dev, "Permission error", 4242, "quorvelx"}
+            << "COM10（/dev/fake10） は他のプログラムが使用中です。\n"
+               "使用中のプログラム: quorvelx（プロセス ID 4242）\n"
+               "そのプログラムの接続を切るか終了してから、もう一度接続してください。";
+        QTest::newRow("held, holder unknown (Windows: access denied)")
+            << QList<int>{} << SerialOpenFailure{Kind::InUse, "COM10", "Access is denied.", 0, {}}
+            << "COM10 は他のプログラムが使用中です。\n"
+               "そのプログラムの接続を切るか終了してから、もう一度接続してください。";
+        QTest::newRow("no permission")
+            << QList<int>{}
+            << SerialOpenFailure{Kind::NoPermission, dev, "Permission denied", 0, {}}
+            << "COM10（/dev/fake10） を開く権限がありません。\nユーザーを dialout グループに"
+               "加えてください:\nsudo adduser \"$USER\" "
+               "dialout\nその後、ログインし直してください。";
+        QTest::newRow("anything else: the system's words")
+            << QList<int>{} << SerialOpenFailure{Kind::Other, dev, "Input/output error", 0, {}}
+            << "COM10（/dev/fake10） を開けませんでした: Input/output error";
+    }
     void portThatCannotOpen() {
+        QFETCH(QList<int>, otherPorts);
+        QFETCH(SerialOpenFailure, failure);
+        QFETCH(QString, advice);
         TestRig rig;
-        rig.serial.availablePorts.clear();
+        TrafficLog traffic([&rig] { return rig.clock.nowMs(); });
+        rig.form->setTrafficObserver(&traffic);
+        rig.serial.availablePorts = QSet<int>(otherPorts.begin(), otherPorts.end());
+        rig.serial.openFailures[10] = failure;
         rig.form->comm().COMM1open();
         QCOMPARE(rig.log.of("sound"), QStringList{"connect.mp3"});
         QCOMPARE(rig.log.of("message"),
-                 QStringList{"通信エラー|現在使用できるポートがありません。"});
+                 QStringList{"通信エラー|現在使用できるポートがありません。\n\n" + advice});
+        QCOMPARE(traffic.row(traffic.rowCount() - 1).record.event, TrafficEvent::Diagnosis);
+        QCOMPARE(traffic.row(traffic.rowCount() - 1).record.text,
+                 QString(advice).replace('\n', ' '));
         QVERIFY(rig.controls().enabled("Command11"));
+        QVERIFY(rig.controls().enabled("Command84"));
         QVERIFY(!rig.controls().enabled("Command12"));
         QVERIFY(!rig.controls().enabled("Command61"));
     }

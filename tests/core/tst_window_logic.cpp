@@ -123,10 +123,12 @@ private Q_SLOTS:
         Controls& c = rig.controls();
         QVERIFY(!c.visible("Combo1") && c.visible("Text13") && c.visible("Command60"));
         QVERIFY(!c.visible("Command11") && c.visible("Command61") && c.visible("Command70"));
+        QVERIFY(!c.visible("Command84"));  // "検出" is the serial link's
         QVERIFY(!c.checked("Option7"));
         rig.form->Option7_Click();
         QVERIFY(c.visible("Combo1") && !c.visible("Text13") && !c.visible("Command60"));
         QVERIFY(c.visible("Command11") && !c.visible("Command61") && !c.visible("Command70"));
+        QVERIFY(c.visible("Command84"));
         QVERIFY(rig.log.of("tcp").isEmpty());
     }
 

@@ -1,14 +1,37 @@
 #include "fakes/FakeDevices.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace qx::test {
 
 bool FakeSerialPort::open() {
     open_ = availablePorts.contains(number_);
+    failure_ = open_ ? SerialOpenFailure{}
+                     : openFailures.value(number_, {SerialOpenFailure::Kind::Missing,
+                                                    QStringLiteral("/dev/fake%1").arg(number_),
+                                                    QStringLiteral("No such file or directory"),
+                                                    0,
+                                                    {}});
     log_.add(QStringLiteral("port"), open_ ? QStringLiteral("open COM%1").arg(number_)
                                            : QStringLiteral("cannot open COM%1").arg(number_));
     return open_;
+}
+
+QList<SerialPortEntry> FakeSerialPort::existingPorts() const {
+    QList<SerialPortEntry> entries;
+    for (int number = 1; number <= 19; ++number) {
+        const SerialOpenFailure::Kind failure = openFailures.value(number).kind;
+        const bool present =
+            availablePorts.contains(number) || (failure != SerialOpenFailure::Kind::None &&
+                                                failure != SerialOpenFailure::Kind::Missing);
+        if (present)
+            entries.append(
+                {number, QStringLiteral("/dev/fake%1").arg(number), usbPorts.contains(number)});
+    }
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const SerialPortEntry& entry) { return entry.usb; });
+    return entries;
 }
 
 void FakeSerialPort::close() {
@@ -56,6 +79,7 @@ void FakeTcpClient::connectToHost(const QString& host, quint16 port) {
         return;
     }
     setState(Connecting);
+    if (blackHoled) return;
     clock_.post(connectDelayMs, [this, attempt] {
         if (attempt != attempt_) return;
         if (reachable) {

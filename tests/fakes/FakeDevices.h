@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -25,11 +26,17 @@ public:
     bool isOpen() const override { return open_; }
     void write(const QByteArray& bytes) override;
     QByteArray readAll() override { return std::exchange(input_, {}); }
+    SerialOpenFailure openFailure() const override { return failure_; }
+    QList<SerialPortEntry> existingPorts() const override;
 
     void deliver(const QByteArray& bytes);
     void vanish();  // the device goes away: the port reports a failure
 
+    // Ports that open; ports that are there but do not open, with the reason; ports on USB.
+    // Every other number is missing. A port's device is "/dev/fake<n>".
     QSet<int> availablePorts{10};
+    QMap<int, SerialOpenFailure> openFailures;
+    QSet<int> usbPorts;
     std::function<void(const QByteArray&)> onWrite;
 
 private:
@@ -37,6 +44,7 @@ private:
     int number_ = 10;
     bool open_ = false;
     QByteArray input_;
+    SerialOpenFailure failure_;
 };
 
 // A TCP client that connects after a short virtual delay when the host is reachable, and
@@ -50,6 +58,10 @@ public:
     int state() const override { return state_; }
     void send(const QByteArray& bytes) override;
     QByteArray readAll() override { return std::exchange(input_, {}); }
+    bool lastErrorWasRefusal() const override { return refusal; }
+    QString lastErrorText() const override {
+        return refusal ? QStringLiteral("Connection refused") : QStringLiteral("Network error");
+    }
 
     void deliver(const QByteArray& bytes);
     void peerCloses();
@@ -58,6 +70,8 @@ public:
     // An unreachable host refuses before connectToHost returns (as on this machine); its error
     // event still comes from the event loop.
     bool refusesAtOnce = false;
+    bool refusal = true;      // an unreachable host's error is a refusal (port closed)
+    bool blackHoled = false;  // a connect is never answered: it stays pending
     double connectDelayMs = 2;
     int connectAttempts = 0;
     std::function<void(const QByteArray&)> onSend;

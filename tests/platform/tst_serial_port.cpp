@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
@@ -7,6 +8,7 @@
 
 #include "ui/qt/QtScheduler.h"
 #include "ui/qt/QtSerialPort.h"
+#include "ui/qt/SerialOpenDiagnosis.h"
 
 using namespace qx;
 
@@ -150,6 +152,9 @@ private Q_SLOTS:
         qunsetenv("QUORVELX_COM4");
         QVERIFY(!opened);
         QVERIFY(!port.isOpen());
+        QCOMPARE(port.openFailure().kind, SerialOpenFailure::Kind::Missing);
+        QCOMPARE(port.openFailure().device, QString("/dev/pts/no-such-terminal"));
+        for (const SerialPortEntry& entry : port.existingPorts()) QVERIFY(entry.number != 4);
     }
 
     void openFailsWhenTheDeviceIsBusy() {
@@ -160,6 +165,64 @@ private Q_SLOTS:
         second.setPortNumber(SerialFixture::kComPort);
         QVERIFY(!second.open());
         QVERIFY(f.port.isOpen());
+        // The lock file names the holder: this program.
+        const SerialOpenFailure failure = second.openFailure();
+        QCOMPARE(failure.kind, SerialOpenFailure::Kind::InUse);
+        QCOMPARE(failure.holderPid, QCoreApplication::applicationPid());
+        QCOMPARE(failure.holderName, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+        f.port.close();
+        QVERIFY(second.open());
+        QCOMPARE(second.openFailure().kind, SerialOpenFailure::Kind::None);
+    }
+
+    // The holder named by a lock file, as Qt programs (QLockFile) and uucp-style programs write
+    // it; a lock whose process has ended holds nothing.
+    void lockFileHolder_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<QString>("name");
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        QTest::newRow("QLockFile") << pid + "\nstellarium\nhost\n" << true << "stellarium";
+        QTest::newRow("uucp, padded pid, no name")
+            << "     " + pid + "\n"
+            << true << QFileInfo(QCoreApplication::applicationFilePath()).fileName().left(15);
+        QProcess ended;
+        ended.start("true");
+        ended.waitForFinished();
+        QTest::newRow("stale") << QByteArray::number(ended.processId()) + "\nold\n" << false << "";
+    }
+    void lockFileHolder() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, held);
+        QFETCH(QString, name);
+        const QString device =
+            QStringLiteral("/dev/qx-lock-test-%1").arg(QCoreApplication::applicationPid());
+        QFile lock("/run/lock/LCK..qx-lock-test-" +
+                   QString::number(QCoreApplication::applicationPid()));
+        if (!lock.open(QIODevice::WriteOnly)) QSKIP("no writable /run/lock");
+        lock.write(content);
+        lock.close();
+        const std::optional<PortHolder> holder = qx::lockFileHolder(device);
+        lock.remove();
+        QCOMPARE(holder.has_value(), held);
+        if (!held) return;
+        QCOMPARE(holder->pid, QCoreApplication::applicationPid());
+        QCOMPARE(holder->name, name);
+    }
+
+    // An override whose device exists is a port to try, after the USB adapters.
+    void overridesAreExistingPorts() {
+        SerialFixture f;
+        QVERIFY(f.start());
+        const QList<SerialPortEntry> ports = f.port.existingPorts();
+        const auto it = std::find_if(ports.begin(), ports.end(), [](const SerialPortEntry& e) {
+            return e.number == SerialFixture::kComPort;
+        });
+        QVERIFY(it != ports.end());
+        QCOMPARE(it->device, f.pty.near());
+        QVERIFY(!it->usb);
+        QVERIFY(std::is_partitioned(ports.begin(), ports.end(),
+                                    [](const SerialPortEntry& e) { return e.usb; }));
     }
 
     // The link closes the port on the first report; either way there is only one.

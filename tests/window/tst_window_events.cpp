@@ -112,8 +112,9 @@ private Q_SLOTS:
         WindowRig rig;
         QTest::mouseClick(rig.widget<QPushButton>("Command11"), Qt::LeftButton);
         // No device behind the port: the open fails with its message.
-        QCOMPARE(rig.fakes.log.of("message"),
-                 QStringList{"通信エラー|現在使用できるポートがありません。"});
+        QCOMPARE(rig.fakes.log.of("message").size(), 1);
+        QCOMPARE(rig.fakes.log.of("message").first().section('\n', 0, 0),
+                 "通信エラー|現在使用できるポートがありません。");
     }
 
     void disconnectClickEmptiesTheFields() {

@@ -459,14 +459,21 @@ private Q_SLOTS:
         QVERIFY(found);
     }
 
-    // Siblings do not cover each other (the two connect buttons take turns in one place).
+    // Siblings do not cover each other, but for controls of the two links, which take turns in
+    // one place: the two connect buttons, and the serial link's "検出" in the LAN set's row.
     void siblingsDoNotOverlap() {
+        const QSet<QPair<QString, QString>> takingTurns{
+            {"Command11", "Command61"},
+            {"Text13", "Command84"},
+            {"Command60", "Command84"},
+        };
         for (size_t a = 0; a < layout_.size(); ++a) {
             for (size_t b = a + 1; b < layout_.size(); ++b) {
                 const ControlDesign& x = layout_[a];
                 const ControlDesign& y = layout_[b];
                 if (x.parent != y.parent || x.kind == ControlKind::Page) continue;
-                if (x.name == QLatin1String("Command11") && y.name == QLatin1String("Command61"))
+                if (takingTurns.contains({x.name, y.name}) ||
+                    takingTurns.contains({y.name, x.name}))
                     continue;
                 QVERIFY2(!x.geometry.intersects(y.geometry),
                          qPrintable(x.name + QLatin1String(" / ") + y.name));

@@ -156,6 +156,8 @@ void addLinkControls(LayoutBuilder& b) {
     b.note(win, QRect(162, 9, 80, kLabelH), "Serial Port:");
     b.combo("Combo1", win, QRect(244, 6, 90, kFieldH), comPorts(), "COM10");
     b.button("Command39", win, QRect(338, 5, 150, kButtonH), "デバイスマネージャー");
+    // Finds the port the controller answers on; the serial link's, in the LAN set's row.
+    b.button("Command84", win, QRect(244, 32, 90, kButtonH), "検出");
 
     // The LAN set; the serial link is the designed choice, so it starts hidden.
     b.field("Text13", win, QRect(162, 33, 120, kFieldH), "192.168.1.1").visible = false;

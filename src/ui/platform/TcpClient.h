@@ -32,6 +32,10 @@ public:
     virtual int state() const = 0;
     virtual void send(const QByteArray& bytes) = 0;
     virtual QByteArray readAll() = 0;
+    // Why the last attempt failed, once errorOccurred has come: whether the host refused the
+    // connection (nothing listens on the port), and the system's own words.
+    virtual bool lastErrorWasRefusal() const = 0;
+    virtual QString lastErrorText() const = 0;
 
 Q_SIGNALS:
     void dataArrived();

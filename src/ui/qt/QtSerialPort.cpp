@@ -1,9 +1,12 @@
 #include "ui/qt/QtSerialPort.h"
 
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QSerialPortInfo>
+#include <algorithm>
 
 #include "ui/qt/ComPortMapping.h"
+#include "ui/qt/SerialOpenDiagnosis.h"
 
 namespace qx {
 
@@ -15,6 +18,28 @@ QStringList systemPortLocations() {
         locations << info.systemLocation();
     }
     return locations;
+}
+
+constexpr int kFirstComPort = 1;
+constexpr int kLastComPort = 19;
+
+// A USB adapter: the system knows its vendor, or its name says so. An override may name a link
+// to the device (/dev/serial/by-id/usb-...): the device it leads to counts.
+bool isUsbAdapter(const QString& device, const QList<QSerialPortInfo>& ports) {
+    const QString resolved = QFileInfo(device).canonicalFilePath();
+    for (const QSerialPortInfo& info : ports) {
+        if (info.systemLocation() == device || info.portName() == device ||
+            (!resolved.isEmpty() && info.systemLocation() == resolved))
+            return info.hasVendorIdentifier();
+    }
+    const QString name = resolved.isEmpty() ? device : resolved;
+    return name.contains(QLatin1String("ttyUSB")) || name.contains(QLatin1String("ttyACM"));
+}
+
+bool deviceExists(const QString& device, const QList<QSerialPortInfo>& ports) {
+    if (hostPortNaming() == PortNaming::Unix) return QFileInfo::exists(device);
+    return std::any_of(ports.begin(), ports.end(),
+                       [&](const QSerialPortInfo& info) { return info.portName() == device; });
 }
 
 bool isDeviceFailure(QSerialPort::SerialPortError error) {
@@ -44,6 +69,7 @@ bool QtSerialPort::open() {
         comPortDevice(portNumber_, hostPortNaming(), systemPortLocations(),
                       QProcessEnvironment::systemEnvironment());
     if (!device) {
+        openFailure_ = {SerialOpenFailure::Kind::Missing, {}, {}, 0, {}};
         return false;
     }
     port_.setPortName(*device);
@@ -51,8 +77,27 @@ bool QtSerialPort::open() {
     ++openCount_;
     failureReported_ = false;
     const bool opened = port_.open(QIODevice::ReadWrite);
+    openFailure_ = opened ? SerialOpenFailure{}
+                          : diagnoseOpenFailure(*device, port_.error(), port_.errorString());
     port_.clearError();
     return opened;
+}
+
+QList<SerialPortEntry> QtSerialPort::existingPorts() const {
+    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
+    QStringList locations;
+    for (const QSerialPortInfo& info : ports) locations << info.systemLocation();
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QList<SerialPortEntry> entries;
+    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+        const std::optional<QString> device =
+            comPortDevice(number, hostPortNaming(), locations, environment);
+        if (device && deviceExists(*device, ports))
+            entries.append({number, *device, isUsbAdapter(*device, ports)});
+    }
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const SerialPortEntry& entry) { return entry.usb; });
+    return entries;
 }
 
 void QtSerialPort::configureLine() {

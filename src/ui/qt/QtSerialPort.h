@@ -20,6 +20,8 @@ public:
     bool isOpen() const override;
     void write(const QByteArray& bytes) override;
     QByteArray readAll() override;
+    SerialOpenFailure openFailure() const override { return openFailure_; }
+    QList<SerialPortEntry> existingPorts() const override;
 
 private:
     void configureLine();
@@ -31,6 +33,7 @@ private:
     // port has been closed or reopened meanwhile.
     quint64 openCount_ = 0;
     bool failureReported_ = false;
+    SerialOpenFailure openFailure_;
 };
 
 }  // namespace qx

@@ -56,6 +56,8 @@ void QtTcpClient::onSocketError(QAbstractSocket::SocketError error) {
         return;
     }
     ending_ = TcpEnding::Failed;
+    refused_ = error == QAbstractSocket::ConnectionRefusedError;
+    errorText_ = socket_.errorString();
     reportStateChange();
     const quint64 failedAttempt = attempt_;
     QMetaObject::invokeMethod(

@@ -19,6 +19,8 @@ public:
     int state() const override;
     void send(const QByteArray& bytes) override;
     QByteArray readAll() override;
+    bool lastErrorWasRefusal() const override { return refused_; }
+    QString lastErrorText() const override { return errorText_; }
 
 private:
     void startNewAttempt();
@@ -30,6 +32,8 @@ private:
     // Counts connects and closes, so that an error report queued for an earlier attempt is
     // dropped instead of making the link reconnect once more.
     quint64 attempt_ = 0;
+    bool refused_ = false;
+    QString errorText_;
 };
 
 }  // namespace qx

@@ -76,10 +76,14 @@ void showContent(const Controls::State& state, QWidget* widget) {
     }
 }
 
-// A refused value: a red frame around the control and the reason as its tooltip.
+// A refused value: a red frame around the control and the reason as its tooltip; without one, the
+// control's note is its tooltip.
 void showMark(const Controls::State& state, QWidget* widget) {
-    if (widget->toolTip() == state.mark) return;  // restyling on every change would be costly
-    widget->setToolTip(state.mark);
+    widget->setToolTip(state.mark.isEmpty() ? state.note : state.mark);
+    const bool marked = !state.mark.isEmpty();
+    // Restyling on every change would be costly.
+    if (widget->property("qxMarked").toBool() == marked) return;
+    widget->setProperty("qxMarked", marked);
     widget->setStyleSheet(state.mark.isEmpty()
                               ? QString()
                               : QStringLiteral("%1 { border: 2px solid #d00000; }")

@@ -14,6 +14,7 @@
 #include "operations/TimeAndSite.h"
 #include "operations/WirelessMode.h"
 #include "shell/Form1.h"
+#include "shell/PortFinder.h"
 #include "shell/Utilities.h"
 #include "shell/WebPage.h"
 #include "ui/Controls.h"
@@ -72,6 +73,7 @@ std::vector<EventRoute> form1EventRoutes() {
         // Utilities.
         on("Command70", On::Click, &openControllerWebPage),
         on("Command39", On::Click, &openDeviceList),
+        on("Command84", On::Click, &Command84_Click),
         // Time and site.
         on("Command34", On::Click, &Form1::Command34_Click),
         on("Command37", On::Click, &reacquireGps),
