@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "link/CloseCue.h"
 #include "ui/platform/Scheduler.h"
 
 namespace qx {
@@ -30,7 +31,7 @@ public:
     bool connected() const;  // state 7
 
     void NETconnect1();
-    void NETOffLine1();
+    void NETOffLine1(CloseCue cue = CloseCue::Play);
     void NET_TX(const QString& command);
 
     void Winsock1_DataArrival();

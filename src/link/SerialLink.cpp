@@ -52,7 +52,7 @@ void Comm::COMM1open() {
     c.setEnabled(QStringLiteral("Command61"), false);
 }
 
-void Comm::COMM1close() {
+void Comm::COMM1close(CloseCue cue) {
     if (!portOpen()) return;
     MSComm1().close();
     tellPortEvent(TrafficEvent::Close);
@@ -63,7 +63,7 @@ void Comm::COMM1close() {
     Controls& c = form_.controls();
     c.setEnabled(QStringLiteral("Command11"), true);
     c.setEnabled(QStringLiteral("Command12"), false);
-    form_.PlaySound(QStringLiteral("Deconnect.mp3"));
+    if (cue == CloseCue::Play) form_.PlaySound(QStringLiteral("Deconnect.mp3"));
 }
 
 void Comm::send(const QString& command) {

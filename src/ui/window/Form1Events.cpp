@@ -14,6 +14,7 @@
 #include "operations/TimeAndSite.h"
 #include "operations/WirelessMode.h"
 #include "shell/Form1.h"
+#include "shell/SupportReport.h"
 #include "shell/Utilities.h"
 #include "shell/WebPage.h"
 #include "ui/Controls.h"
@@ -89,6 +90,7 @@ std::vector<EventRoute> form1EventRoutes() {
         on("Combo6", On::Select, &decMicrostepChosen),
         // "設定保存…"; its twin "設定復元…" opens a window of its own (Form1Window).
         on(kBackupButton, On::Click, &saveSettingsBackup),
+        on(kSupportReportButton, On::Click, &writeSupportReport),
     };
     // Caption buttons: a click re-reads the field behind the caption.
     addArray(routes, "Command5", 0, 19, On::Click, &Form1::Command5_Click);
