@@ -56,9 +56,9 @@ void applyModelPreset(Form1& form) {
     Controls& c = form.controls();
     const QString entry = c.text(QStringLiteral("Combo2"));
     const bool userModel = entry == kUserModel;
-    const auto model =
-        std::find_if(kModels.cbegin(), kModels.cend(),
-                     [&](const ModelPreset& m) { return entry == QLatin1String(m.entry); });
+    const auto model = std::find_if(kModels.cbegin(), kModels.cend(), [&](const ModelPreset& m) {
+        return entry == QLatin1String(m.entry);
+    });
     if (!userModel && model == kModels.cend()) return;  // a typed text that names no model
     // Before the preset changes the fields the read filled, and before its directions go out.
     if (form.comm().portOpen()) backUpBeforeBulkWrite(form, BulkWrite::ModelWrite);

@@ -32,8 +32,7 @@ StepPlan retriesAhead(const Controls& controls, int pass, std::size_t next) {
 // wait of another sequence is not its last step: that sequence still runs once it has blinked.
 void blinkAtTheEnd(Form1& form) {
     std::optional<RunningSequence>& running = form.runningSequence();
-    const bool last =
-        running && running->depth == form.platform().scheduler.nestingDepth();
+    const bool last = running && running->depth == form.platform().scheduler.nestingDepth();
     if (last) running->blinking = true;
     form.blinkPicture();
     if (last && running) running->blinking = false;
