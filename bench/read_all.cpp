@@ -2,8 +2,8 @@
 // program, through the real window and platform: its wall time against the waits it asks for,
 // its CPU time and the bytes both ways; and the peak memory of the program before and after it
 // has read. Then the receive path of the serial link alone, the replies of the first pass handed
-// to it again and again, with the traffic monitor closed and open: what the monitor costs while
-// it records, and that it costs nothing while it is closed.
+// to it again and again, with the traffic monitor closed (the ring of the support report alone
+// recording, as from start-up) and open: what the ring and the monitor cost per reply.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,7 +61,7 @@ double withMonitorWindow(Program& program, const std::vector<Reply>& replies) {
     const double us = receiveMicroseconds(program, replies, kWindowRounds);
     monitor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    require(!program.form->trafficObserver(), "the closed monitor still records");
+    require(!program.form->trafficMonitor(), "the closed monitor is still told");
     return us;
 }
 

@@ -81,13 +81,13 @@ void FrmTerm::tellConnectFailure(bool pingAnswered) {
         observer->record({Link::Lan, TrafficEvent::Diagnosis, advice});
 }
 
-void FrmTerm::NETOffLine1() {
+void FrmTerm::NETOffLine1(CloseCue cue) {
     tellLinkEvent(TrafficEvent::Close);
     Winsock1().close();
     form_.platform().scheduler.waitUntil(
         [this] { return form_.platform().tcp.state() == TcpClient::Closed; },
         kDisconnectTimeLimitMs);
-    form_.PlaySound(QStringLiteral("Deconnect.mp3"));
+    if (cue == CloseCue::Play) form_.PlaySound(QStringLiteral("Deconnect.mp3"));
     form_.controls().setEnabled(QStringLiteral("Command61"), true);
     form_.controls().setEnabled(QStringLiteral("Command12"), false);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "link/CloseCue.h"
 #include "ui/platform/Scheduler.h"
 
 namespace qx {
@@ -34,7 +35,7 @@ public:
     // why (refused, not answered in time, another error), until the next attempt, and tells the
     // traffic log; `pingAnswered` says the address has just answered a ping.
     void NETconnect1(bool pingAnswered = false);
-    void NETOffLine1();
+    void NETOffLine1(CloseCue cue = CloseCue::Play);
     void NET_TX(const QString& command);
 
     void Winsock1_DataArrival();

@@ -67,7 +67,7 @@ QString Comm::noPortText() {
     return kNoPortText + QStringLiteral("\n\n") + advice;
 }
 
-void Comm::COMM1close() {
+void Comm::COMM1close(CloseCue cue) {
     if (!portOpen()) return;
     MSComm1().close();
     tellPortEvent(TrafficEvent::Close);
@@ -79,7 +79,7 @@ void Comm::COMM1close() {
     c.setEnabled(QStringLiteral("Command11"), true);
     c.setEnabled(QStringLiteral("Command12"), false);
     c.setEnabled(QStringLiteral("Command84"), true);
-    form_.PlaySound(QStringLiteral("Deconnect.mp3"));
+    if (cue == CloseCue::Play) form_.PlaySound(QStringLiteral("Deconnect.mp3"));
 }
 
 void Comm::send(const QString& command) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <memory>
 
+#include "link/CloseCue.h"
 #include "ui/platform/Scheduler.h"
 
 namespace qx {
@@ -42,7 +43,7 @@ public:
     bool portOpen() const;  // open for the link (not while lent)
 
     void COMM1open();
-    void COMM1close();
+    void COMM1close(CloseCue cue = CloseCue::Play);
     // Writes the command unchanged when the port is open; otherwise does nothing.
     void send(const QString& command);
 

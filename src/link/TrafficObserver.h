@@ -17,6 +17,7 @@ enum class TrafficEvent {
     Dropped,        // text the framing threw away: a fragment without "#", text over a cap
     LostAfterHash,  // LAN: the text after the first "#" of an arrival
     Diagnosis,      // what the tool found out about a link that failed, or a port it tried
+    Note,           // what the tool itself tells beside the traffic (an automatic backup)
 };
 
 struct TrafficRecord {
@@ -36,9 +37,8 @@ struct TrafficRecord {
     QString destination;  // replies: the controls the parser's tables store them in
 };
 
-// Told of every event of both links and of every reply the parser is given. Form1 holds at most
-// one (the open traffic monitor); while it holds none the links and the parser build no record,
-// so a closed monitor costs one pointer test per event.
+// Told of every event of both links and of every reply the parser is given. Form1 always holds
+// one, the ring of the support report, which tells the open traffic monitor as well.
 class TrafficObserver {
 public:
     virtual ~TrafficObserver() = default;

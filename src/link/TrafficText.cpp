@@ -50,11 +50,14 @@ QString eventName(TrafficEvent event) {
             return QStringLiteral("破棄(#の後)");
         case TrafficEvent::Diagnosis:
             return QStringLiteral("診断");
+        case TrafficEvent::Note:
+            return QStringLiteral("記録");
     }
     return {};
 }
 
 QString wireText(const TrafficRecord& record) {
+    if (record.event == TrafficEvent::Note) return record.text;  // the tool's own words
     const QString shown = visibleControlCharacters(record.text);
     return isReply(record.event) ? shown + QLatin1Char('#') : shown;
 }

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "link/SerialLink.h"
 #include "mount/GearTable.h"
 #include "mount/ModelWrite.h"
 #include "mount/MotorDirection.h"
 #include "mount/UserPresetFile.h"
 #include "shell/Form1.h"
 #include "shell/LongSequence.h"
+#include "write/AutomaticBackup.h"
 
 namespace qx {
 
@@ -53,13 +55,16 @@ void applyModelPreset(Form1& form) {
     if (sequence.refused()) return;
     Controls& c = form.controls();
     const QString entry = c.text(QStringLiteral("Combo2"));
-    if (entry == kUserModel) {
+    const bool userModel = entry == kUserModel;
+    const auto model = std::find_if(kModels.cbegin(), kModels.cend(), [&](const ModelPreset& m) {
+        return entry == QLatin1String(m.entry);
+    });
+    if (!userModel && model == kModels.cend()) return;  // a typed text that names no model
+    // Before the preset changes the fields the read filled, and before its directions go out.
+    if (form.comm().portOpen()) backUpBeforeBulkWrite(form, BulkWrite::ModelWrite);
+    if (userModel) {
         Load_Set(form);  // the user's table and directions; MaxRate stays
     } else {
-        const auto model =
-            std::find_if(kModels.cbegin(), kModels.cend(),
-                         [&](const ModelPreset& m) { return entry == QLatin1String(m.entry); });
-        if (model == kModels.cend()) return;  // a typed text that names no model
         writeGearTable(c, model->gear);
         c.setText(QStringLiteral("Text1(0)"), QLatin1String(model->maxRate));
         // The direction buttons restart the one-second poll when clicked by hand. Here they only
@@ -71,7 +76,7 @@ void applyModelPreset(Form1& form) {
         clickDirection(form, model->dec);
         form.setTimer1Interval(poll);
     }
-    writeControllerModel(form);
+    writeChosenModel(form);
 }
 
 }  // namespace qx

@@ -12,6 +12,7 @@
 #include "shell/LongSequence.h"
 #include "shell/ProgressSteps.h"
 #include "ui/platform/MessageBoxes.h"
+#include "write/AutomaticBackup.h"
 
 namespace qx {
 
@@ -79,7 +80,9 @@ void writeGearSettings(Form1& form, ProgressSteps& progress) {
 
 }  // namespace
 
-void writeControllerModel(Form1& form) {
+namespace {
+
+void runModelWrite(Form1& form, bool backUp) {
     const QString name = QStringLiteral("コントローラー書込");
     const LongSequence sequence(form, name);
     if (sequence.refused()) return;
@@ -94,6 +97,7 @@ void writeControllerModel(Form1& form) {
         c.setText(kButton, kDoneCaption);
         return;
     }
+    if (backUp) backUpBeforeBulkWrite(form, BulkWrite::ModelWrite);
     ProgressSteps progress(form, name, modelWritePlan());
     sendDirections(form, progress);
     writeGearSettings(form, progress);
@@ -106,6 +110,16 @@ void writeControllerModel(Form1& form) {
     form.comm().send(kEndCommand);  // only if the port is still open after the box
     form.comm().COMM1close();
     progress.stepDoneAsPlanned(0);
+}
+
+}  // namespace
+
+void writeControllerModel(Form1& form) {
+    runModelWrite(form, true);
+}
+
+void writeChosenModel(Form1& form) {
+    runModelWrite(form, false);
 }
 
 }  // namespace qx

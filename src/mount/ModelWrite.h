@@ -9,6 +9,11 @@ class Form1;
 // runs the nine gear SET buttons, each followed by its wait; then tells the operator, sends
 // ":$PP#" and closes the port. A calculation that stops ends it before anything is stored or
 // sent, and the caption says so. Serial only.
+// With the port open, the settings of the last read are backed up before the first direction.
 void writeControllerModel(Form1& form);
+
+// The same write after a choice in the model list, which backed up the settings itself before the
+// preset changed the fields.
+void writeChosenModel(Form1& form);
 
 }  // namespace qx

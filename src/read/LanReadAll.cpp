@@ -24,7 +24,7 @@ void showNotConnected(Controls& controls) {
 
 void readAllOverLan(Form1& form) {
     const QString name = QStringLiteral("設定の読み込み（LAN）");
-    const LongSequence sequence(form, name);
+    const LongSequence sequence(form, name, LongSequence::Start::Connect);
     if (sequence.refused()) return;
     // Steps: the ping and the connect (one step, of no known length), the first pass, the retry
     // passes as they become known, the end with its pause and ":Pe#".

@@ -27,6 +27,17 @@ StepPlan retriesAhead(const Controls& controls, int pass, std::size_t next) {
     return retryPassPlan(controls);
 }
 
+// The blink of a disconnect that is the last step of the sequence it ends (its own, or the one
+// that ended with it): meanwhile a connect may start its read. A disconnect clicked inside the
+// wait of another sequence is not its last step: that sequence still runs once it has blinked.
+void blinkAtTheEnd(Form1& form) {
+    std::optional<RunningSequence>& running = form.runningSequence();
+    const bool last = running && running->depth == form.platform().scheduler.nestingDepth();
+    if (last) running->blinking = true;
+    form.blinkPicture();
+    if (last && running) running->blinking = false;
+}
+
 }  // namespace
 
 bool retryNeeded(const Controls& controls, const RetryCheck& check) {
@@ -95,7 +106,7 @@ void runRetryPasses(Form1& form, const SendCommand& send, ProgressSteps& progres
 
 void readAllOverSerial(Form1& form) {
     const QString name = QStringLiteral("設定の読み込み（シリアル）");
-    const LongSequence sequence(form, name);
+    const LongSequence sequence(form, name, LongSequence::Start::Connect);
     if (sequence.refused()) return;
     Comm& comm = form.comm();
     Controls& controls = form.controls();
@@ -129,12 +140,14 @@ void readAllOverSerial(Form1& form) {
     form.setTimer1Interval(kPollIntervalMs);
 }
 
-void disconnectAndClear(Form1& form) {
+void disconnectAndClear(Form1& form, DisconnectCue cue) {
     const LongSequence sequence(form, QStringLiteral("切断"), LongSequence::Start::Always);
     Controls& controls = form.controls();
     form.setTimer1Interval(0);
-    form.comm().COMM1close();
-    form.frmTerm().NETOffLine1();
+    const CloseCue closeCue = cue == DisconnectCue::PerLink ? CloseCue::Play : CloseCue::Quiet;
+    form.comm().COMM1close(closeCue);
+    form.frmTerm().NETOffLine1(closeCue);
+    if (cue == DisconnectCue::Once) form.PlaySound(QStringLiteral("Deconnect.mp3"));
     for (const char* name : kClearedOnDisconnect) controls.setText(QLatin1String(name), QString());
     for (const char* lamp : kLampsUnlitOnDisconnect)
         controls.setBackColor(QLatin1String(lamp), kLampUnlit);
@@ -144,7 +157,7 @@ void disconnectAndClear(Form1& form) {
     controls.setEnabled(QStringLiteral("Command6(15)"), true);
     controls.setVisible(QStringLiteral("Command38"), true);
     form.showSettingsRead(false);  // the fields are empty now
-    form.blinkPicture();
+    blinkAtTheEnd(form);
 }
 
 }  // namespace qx

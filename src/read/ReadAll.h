@@ -15,8 +15,15 @@ struct RetryCheck;
 // Connect over serial and read every setting: the "接続" button of the serial link.
 void readAllOverSerial(Form1& form);
 
+// How a disconnect sounds: a cue for each link it closes (the "切断" button), or one cue for
+// the end of a sequence that closed its link itself (the gear write, the factory reset and the
+// restart).
+enum class DisconnectCue { PerLink, Once };
+
 // The "切断" button: stop the poll, close both links, empty the fields and unlight the lamps.
-void disconnectAndClear(Form1& form);
+// Its blink is all that is left of it, and of a sequence that ends with it: a connect clicked
+// meanwhile starts its read (LongSequence::Start::Connect).
+void disconnectAndClear(Form1& form, DisconnectCue cue = DisconnectCue::PerLink);
 
 using SendCommand = std::function<void(const QString&)>;
 

@@ -4,6 +4,7 @@
 
 #include "link/LanLink.h"
 #include "link/SerialLink.h"
+#include "link/TrafficRing.h"
 #include "mount/FamilyPresets.h"
 #include "mount/GearCalculation.h"
 #include "mount/UserPresetFile.h"
@@ -32,6 +33,7 @@ constexpr int kSoundSystemStartMs = 1000;
 
 Form1::Form1(Platform& platform, QObject* parent)
     : QObject(parent), platform_(platform), controls_(form1Layout()) {
+    trafficRing_ = std::make_unique<TrafficRing>([this] { return platform_.scheduler.nowMs(); });
     comm_ = std::make_unique<Comm>(*this);
     frmTerm_ = std::make_unique<FrmTerm>(*this);
     timer1_ = platform_.scheduler.createTimer([this] { Timer1_Timer(); });
@@ -98,6 +100,11 @@ void Form1::Command12_Click() {
 }
 
 void Form1::showSettingsRead(bool read) {
+    settingsRead_ = read;
+    if (read)
+        lastCompletedRead_ = std::make_unique<SettingsBackup>(
+            takeBackup(controls_, QString::fromUtf8(kForm1Title).trimmed(),
+                       backupTimeText(platform_.clock.localTime()), backupLinkText(*this)));
     offerBackupAndRestore(controls_, read);
 }
 
@@ -217,6 +224,18 @@ void Form1::blinkPicture() {
 
 void Form1::setSequenceProgress(SequenceProgress* progress) {
     sequenceProgress_ = progress ? progress : &noSequenceProgress_;
+}
+
+TrafficObserver* Form1::trafficObserver() const {
+    return trafficRing_.get();
+}
+
+void Form1::setTrafficObserver(TrafficObserver* monitor) {
+    trafficRing_->setMonitor(monitor);
+}
+
+TrafficObserver* Form1::trafficMonitor() const {
+    return trafficRing_->monitor();
 }
 
 bool Form1::serialChosen() const {

@@ -14,12 +14,15 @@ namespace qx {
 class Comm;
 class FrmTerm;
 class TrafficObserver;
+class TrafficRing;
+struct SettingsBackup;
 
 // The long sequence that is running (shell/LongSequence.h): its name, and the depth of event
 // dispatch its own code runs at.
 struct RunningSequence {
     QString name;
     int depth = 0;
+    bool blinking = false;  // in the blink that ends its disconnect, all that is left of it
 };
 
 // The main window's logic: it owns the state of every control (Controls) and every handler.
@@ -54,6 +57,9 @@ public:
     // at their start (false) and end (true), the disconnect when it has emptied them (false). The
     // backup and restore buttons are offered only while they do.
     void showSettingsRead(bool read);
+    bool settingsRead() const { return settingsRead_; }
+    // The settings as the last completed read left them; null until one has completed.
+    const SettingsBackup* lastCompletedRead() const { return lastCompletedRead_.get(); }
 
     // Single reads and time.
     void Command5_Click(int index);  // caption buttons
@@ -107,10 +113,13 @@ public:
     void setSequenceProgress(SequenceProgress* progress);
     SequenceProgress& sequenceProgress() { return *sequenceProgress_; }
 
-    // Who is told of the links' traffic: the open traffic monitor, or nobody (null), in which
-    // case the links and the parser do no work for it.
-    TrafficObserver* trafficObserver() const { return trafficObserver_; }
-    void setTrafficObserver(TrafficObserver* observer) { trafficObserver_ = observer; }
+    // Who is told of the links' traffic: the ring kept from start-up for the support report,
+    // which tells the open traffic monitor too. Never null.
+    TrafficObserver* trafficObserver() const;
+    const TrafficRing& trafficRing() const { return *trafficRing_; }
+    // The open traffic monitor, or nobody (null).
+    void setTrafficObserver(TrafficObserver* monitor);
+    TrafficObserver* trafficMonitor() const;
 
 private:
     void showLinkControls(bool serial);
@@ -128,7 +137,9 @@ private:
     std::optional<RunningSequence> runningSequence_;
     NoSequenceProgress noSequenceProgress_;
     SequenceProgress* sequenceProgress_ = &noSequenceProgress_;
-    TrafficObserver* trafficObserver_ = nullptr;
+    std::unique_ptr<TrafficRing> trafficRing_;
+    bool settingsRead_ = false;
+    std::unique_ptr<SettingsBackup> lastCompletedRead_;
 };
 
 }  // namespace qx

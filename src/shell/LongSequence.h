@@ -1,10 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+
+#include "shell/Form1.h"
 
 namespace qx {
-
-class Form1;
 
 // A sequence that waits (and so lets the window handle clicks meanwhile) holds one of these from
 // its start to its end, under its name. While one stands, a click that would start another is
@@ -21,6 +22,9 @@ public:
         Always,         // the disconnect: the operator's way to end what runs, whose sends then
                         // find the link closed; a sequence of its own when none runs
         NotASequence,   // the click sends at once, without waiting: it runs whatever stands
+        Connect,        // the read-alls: refused like UnlessOneRuns, except during the blink that
+                        // ends a disconnect, all that is left of it by then: the blink ends and
+                        // the read runs in its place
     };
 
     LongSequence(Form1& form, const QString& name, Start start = Start::UnlessOneRuns);
@@ -34,6 +38,7 @@ private:
     Form1& form_;
     bool started_ = false;  // this one stands (not a step of another)
     bool refused_ = false;
+    std::optional<RunningSequence> replaced_;  // the disconnect's blink it ended
 };
 
 }  // namespace qx

@@ -4,9 +4,11 @@
 
 #include "link/LanLink.h"
 #include "link/LinkSend.h"
+#include "read/ReadAll.h"
 #include "shell/Form1.h"
 #include "shell/ProgressSteps.h"
 #include "ui/platform/MessageBoxes.h"
+#include "write/AutomaticBackup.h"
 
 namespace qx {
 
@@ -42,22 +44,31 @@ StepPlan factoryResetPlan(bool serial) {
 constexpr std::array kGearFields = {"Text1(1)",   "Text1(2)",   "Text1(100)",
                                     "Text1(101)", "Text1(102)", "Text1(103)"};
 
-bool confirmed(Form1& form, const char* text, const char* title) {
-    return form.platform().messages.show(QString::fromUtf8(text), QString::fromUtf8(title),
+bool confirmed(Form1& form, const QString& text, const char* title) {
+    return form.platform().messages.show(text, QString::fromUtf8(title),
                                          MessageBoxes::Buttons::OkCancel) ==
            MessageBoxes::Answer::Ok;
 }
 
-// The controller restarts: the window goes to its disconnected state, and the LAN link closes.
-void endDisconnected(Form1& form, const LinkSend& send) {
-    form.Command12_Click();
-    if (!send.serial()) form.frmTerm().NETOffLine1();
+// The controller restarts: the window goes to its disconnected state (which closes both links),
+// with one cue.
+void endDisconnected(Form1& form) {
+    disconnectAndClear(form, DisconnectCue::Once);
+}
+
+// The box asks before anything is sent; below its question it says when the backup of the
+// settings could not be written, so that the operator may still cancel.
+QString factoryResetQuestion(const AutomaticBackup& backup) {
+    QString text = QStringLiteral("工場設定値に戻しますか？");
+    if (backup.outcome == AutomaticBackup::Outcome::Failed)
+        text += QStringLiteral("\n自動バックアップを保存できませんでした: ") + backup.problem;
+    return text;
 }
 
 }  // namespace
 
 bool restartConfirmed(Form1& form) {
-    return confirmed(form, "コントローラーを再起動しますか？", "再起動");
+    return confirmed(form, QStringLiteral("コントローラーを再起動しますか？"), "再起動");
 }
 
 void emptyGearFields(Form1& form) {
@@ -65,10 +76,11 @@ void emptyGearFields(Form1& form) {
 }
 
 void factoryReset(Form1& form, const LinkSend& send) {
-    if (!confirmed(form, "工場設定値に戻しますか？", "工場出荷設定")) return;
+    const AutomaticBackup backup = writeAutomaticBackup(form, BulkWrite::FactoryReset);
+    if (!confirmed(form, factoryResetQuestion(backup), "工場出荷設定")) return;
     const bool serial = send.serial();
     ProgressSteps progress(form, QStringLiteral("工場出荷時設定"), factoryResetPlan(serial));
-    send.connect();  // the LAN connects once more
+    send.connect();  // the LAN connects only once the operator has said OK
     if (!serial) progress.stepDoneAsPlanned(0);
     Controls& controls = form.controls();
     controls.setVisible(QStringLiteral("Picture7"), true);
@@ -79,14 +91,15 @@ void factoryReset(Form1& form, const LinkSend& send) {
     }
     emptyGearFields(form);
     controls.setVisible(QStringLiteral("Picture7"), false);
-    endDisconnected(form, send);
+    endDisconnected(form);
     progress.stepDoneAsPlanned(Form1::kBlinkLengthMs);
 }
 
 void restartController(Form1& form, const LinkSend& send) {
     if (!restartConfirmed(form)) return;
+    send.connect();
     send(QStringLiteral(":Pz#"));
-    endDisconnected(form, send);
+    endDisconnected(form);
 }
 
 }  // namespace qx

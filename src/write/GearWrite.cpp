@@ -6,10 +6,12 @@
 #include "link/LanLink.h"
 #include "link/LinkSend.h"
 #include "link/SerialLink.h"
+#include "read/ReadAll.h"
 #include "shell/ControlLocking.h"
 #include "shell/Form1.h"
 #include "shell/LongSequence.h"
 #include "shell/ProgressSteps.h"
+#include "write/AutomaticBackup.h"
 #include "write/AxisSettings.h"
 #include "write/ControllerReset.h"
 
@@ -143,11 +145,12 @@ struct GearRun {
         }
     }
 
+    // Quietly: the disconnect that follows plays the cue.
     void closeLink() {
         if (send.serial())
-            form.comm().COMM1close();
+            form.comm().COMM1close(CloseCue::Quiet);
         else
-            form.frmTerm().NETOffLine1();
+            form.frmTerm().NETOffLine1(CloseCue::Quiet);
     }
 };
 
@@ -159,6 +162,7 @@ void writeMotorGear(Form1& form) {
     if (sequence.refused()) return;
     Controls& controls = form.controls();
     if (refusedBeforeStart(controls)) return;
+    backUpBeforeBulkWrite(form, BulkWrite::GearWrite);
     AllDispOFF(controls);
     form.PlaySound(QStringLiteral("kakikomistart.mp3"));
     GearRun run{form, LinkSend::chosen(form), {}};
@@ -181,7 +185,7 @@ void writeMotorGear(Form1& form) {
     progress.stepDoneAsPlanned(kPauseBeforeCloseMs);
     emptyGearFields(form);
     controls.setVisible(kWritePanel, false);
-    form.Command12_Click();
+    disconnectAndClear(form, DisconnectCue::Once);
     progress.stepDoneAsPlanned(Form1::kBlinkLengthMs);
     // Emptied now, these fields still say why their axis was not written, until the next read.
     mark(controls, run.skipped, QStringLiteral("書き込まれませんでした："));

@@ -59,7 +59,9 @@ void runSetButton(Form1& form, int index) {
     if (sequence.refused()) return;
     form.setTimer1Interval(0);  // the poll stays stopped until the next read
     QueryIndex = kCatchAllIndex;
-    const LinkSend send = LinkSend::forClick(form);
+    // The factory reset and the restart connect the LAN only once the operator has said OK.
+    const LinkSend send =
+        reset || index == kRestart ? LinkSend::chosen(form) : LinkSend::forClick(form);
     if (index >= kFirstSetting && index <= kLastSetting)
         writeSetting(form, send, index);
     else if (index == kFactoryReset)

@@ -149,14 +149,14 @@ void readSettings(const QJsonObject& settings, BackupFile& file) {
     }
 }
 
-QString linkText(Form1& form) {
+}  // namespace
+
+QString backupLinkText(Form1& form) {
     const Controls& controls = form.controls();
     if (form.serialChosen())
         return QStringLiteral("serial ") + controls.text(QStringLiteral("Combo1"));
     return QStringLiteral("LAN ") + controls.text(QStringLiteral("Text13")).trimmed();
 }
-
-}  // namespace
 
 std::span<const BackupSetting> backupSettings() {
     return kBackupSettings;
@@ -248,7 +248,7 @@ void saveSettingsBackup(Form1& form) {
     if (!path) return;
     const SettingsBackup backup =
         takeBackup(form.controls(), QString::fromUtf8(kForm1Title).trimmed(), backupTimeText(now),
-                   linkText(form));
+                   backupLinkText(form));
     const bool saved = saveFileAtomically(*path, backupFileBytes(backup), FileAccess::OwnerOnly);
     form.controls().setMark(QLatin1String(kBackupButton),
                             saved ? QString() : QStringLiteral("保存できませんでした: ") + *path);

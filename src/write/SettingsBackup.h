@@ -66,6 +66,9 @@ QString currentValue(const Controls& controls, const BackupSetting& setting);
 SettingsBackup takeBackup(const Controls& controls, const QString& tool, const QString& saved,
                           const QString& link);
 
+// "serial COM10", "LAN 192.168.1.1": the link a backup is taken over.
+QString backupLinkText(Form1& form);
+
 // The file's text: JSON, one setting per line, UTF-8.
 QByteArray backupFileBytes(const SettingsBackup& backup);
 

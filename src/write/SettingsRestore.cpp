@@ -14,6 +14,7 @@
 #include "shell/SettingsFiles.h"
 #include "ui/Controls.h"
 #include "ui/platform/FileDialogs.h"
+#include "write/AutomaticBackup.h"
 #include "write/CaptionButtons.h"
 #include "write/SetButtons.h"
 #include "write/SetCommands.h"
@@ -100,6 +101,7 @@ public:
     }
 
     void run() {
+        if (!toWrite_.empty()) backUpBeforeBulkWrite(form_, BulkWrite::Restore);
         progress_.stepReached(0, steps_);
         readBackRows(writeRows());
         progress_.stepReached(steps_, steps_);
@@ -221,7 +223,8 @@ RestorePlan planRestore(const Controls& controls, const BackupFile& file) {
 
 std::optional<RestorePlan> chooseRestoreFile(Form1& form) {
     const std::optional<QString> path = form.platform().files.openFileName(
-        QStringLiteral("設定復元"), QStringLiteral("設定ファイル (*.json);;すべてのファイル (*)"));
+        QStringLiteral("設定復元"), QStringLiteral("設定ファイル (*.json);;すべてのファイル (*)"),
+        automaticBackupFolder(form));
     if (!path) return std::nullopt;
     BackupFile file;
     std::optional<QByteArray> bytes;

@@ -75,8 +75,9 @@ private Q_SLOTS:
                      "7270 serial :SXE7,1#", "8270 serial :GXEm#", "8300 serial :GXA1#",
                      "8330 serial :GXE7#", "8360 serial :GXA2#", "10360 sound kakikomiend.mp3",
                      "10360 message 再起動|コントローラーを再起動しますか？", "10360 serial :Pz#",
-                     // The port closes a second after the answer; the disconnect follows.
-                     "11360 sound Deconnect.mp3", "11360 sound Deconnect.mp3"}));
+                     // The port closes a second after the answer; the disconnect follows, with
+                     // one cue for both.
+                     "11360 sound Deconnect.mp3"}));
         QCOMPARE(rig.log.timedOf("port"), QStringList{"11360 close"});
         QCOMPARE(panel.shownAt, 0.0);
         QCOMPARE(panel.hiddenAt, 11360.0);
@@ -105,8 +106,9 @@ private Q_SLOTS:
                 "20002 lan :GXEm#", "20502 lan :GXA1#", "21002 lan :GXE7#", "21502 lan :GXA2#",
                 "23502 sound kakikomiend.mp3",
                 "23502 message 再起動|コントローラーを再起動しますか？", "23502 lan :Pz#",
-                // NETOffLine1 a second later, then the disconnect closes the LAN once more.
-                "24502 sound Deconnect.mp3", "24502 sound Deconnect.mp3"}));
+                // NETOffLine1 a second later, then the disconnect closes the LAN once more; one
+                // cue for both.
+                "24502 sound Deconnect.mp3"}));
         QCOMPARE(panel.shownAt, 6002.0);
         QCOMPARE(panel.hiddenAt, 24502.0);
         QCOMPARE(rig.tcp.state(), int(TcpClient::Closed));

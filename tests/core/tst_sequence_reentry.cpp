@@ -140,8 +140,7 @@ private Q_SLOTS:
         QTest::newRow("接続 during the factory reset") << false << setButton(27) << readAll << 2000;
         QTest::newRow("gear write during the model write")
             << false << subsystem(&writeControllerModel) << gearWrite << 1000;
-        QTest::newRow("接続 during the disconnect's blink")
-            << false << member(&Form1::Command12_Click) << readAll << 1000;
+        // A connect during the disconnect's blink starts its read (tst_connect_faults.cpp).
         QTest::newRow("park release during the polar home")
             << false << subsystem(&setHomeToPolarNorth) << subsystem(&releasePark) << 1000;
         QTest::newRow("mount mode during the restart")

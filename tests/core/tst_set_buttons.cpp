@@ -159,8 +159,8 @@ private Q_SLOTS:
         QVERIFY(rig.controls().text("Text1(101)").isEmpty());
         QVERIFY(!rig.controls().visible("Picture7"));
         QVERIFY(!rig.controls().enabled("Command12"));
-        // The disconnect always closes the LAN link; the LAN reset closes it once more.
-        QCOMPARE(int(rig.log.of("sound").count("Deconnect.mp3")), lan ? 2 : 1);
+        // The reset ends with one cue, whatever the link.
+        QCOMPARE(int(rig.log.of("sound").count("Deconnect.mp3")), 1);
     }
 
     void factoryResetOverLan() {
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(sent.first(), QStringLiteral(":Pd#"));
         QCOMPARE(sent.last(), QStringLiteral(":Pz#"));
         QCOMPARE(sent.size(), 12);
-        QCOMPARE(rig.tcp.connectAttempts, 2);  // at the click, and again after the confirmation
+        QCOMPARE(rig.tcp.connectAttempts, 1);  // only after the confirmation
         QCOMPARE(rig.tcp.state(), int(TcpClient::Closed));
     }
 

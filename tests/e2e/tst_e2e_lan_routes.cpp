@@ -183,7 +183,7 @@ QList<Route> closingRoutes() {
     const QString dec = QStringLiteral(":SXA2,12800,-2,-180,180,32,-1,-1,-1,-1,-1#");
     Route reset =
         closing(confirmed("Command6(27)", "工場出荷設定|工場設定値に戻しますか？", factoryReset));
-    reset.connections = 2;  // the OK connects once more
+    // One connection, made after the OK (Cancel leaves none).
     Route gearWrite = closing(confirmed(
         "Command52", kRestartBox,
         QStringList{":Pd#", ":SXAC,0#"} + readBack + QStringList{ra, ":SXE7,1#"} + readBack +

@@ -156,7 +156,9 @@ public:
         return true;
     }
     void endProgram() override { log_.add(QStringLiteral("end"), QStringLiteral("-")); }
+    QStringList serialPortList() const override { return serialPorts; }
     bool browserStarts = true;
+    QStringList serialPorts;
 
 private:
     EventLog& log_;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "fakes/EventLog.h"
@@ -20,12 +21,15 @@ public:
         log_.add(QStringLiteral("file"), QStringLiteral("save ") + suggestedName);
         return next();
     }
-    std::optional<QString> openFileName(const QString&, const QString&) override {
+    std::optional<QString> openFileName(const QString&, const QString&,
+                                        const QString& folder = {}) override {
         log_.add(QStringLiteral("file"), QStringLiteral("open"));
+        openedIn << folder;
         return next();
     }
 
     QList<std::optional<QString>> answers;
+    QStringList openedIn;  // the folder each open dialog was offered
 
 private:
     std::optional<QString> next() { return answers.isEmpty() ? std::nullopt : answers.takeFirst(); }

@@ -36,6 +36,32 @@ private Q_SLOTS:
         QCOMPARE(QDir(startedIn), QDir(folder.path()));
     }
 
+    // An open dialog starts in the folder its caller suggests (the automatic backups) until the
+    // operator has chosen a file elsewhere; a suggested folder that does not exist is passed over.
+    void openStartsInTheSuggestedFolder() {
+        QTemporaryDir backups, elsewhere;
+        QFile file(QDir(elsewhere.path()).filePath("a.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QtFileDialogs dialogs;
+        QString startedIn;
+        const auto seen = [&startedIn](QFileDialog& dialog, QLineEdit&) {
+            startedIn = dialog.directory().path();
+        };
+        answerFileDialog(QString(), seen);
+        dialogs.openFileName("設定復元", "設定ファイル (*.json)", backups.path() + "/missing");
+        QVERIFY(QDir(startedIn) != QDir(backups.path() + "/missing"));
+        answerFileDialog(QString(), seen);
+        dialogs.openFileName("設定復元", "設定ファイル (*.json)", backups.path());
+        QCOMPARE(QDir(startedIn), QDir(backups.path()));
+        answerFileDialog(file.fileName(), seen);
+        QCOMPARE(dialogs.openFileName("設定復元", "設定ファイル (*.json)", backups.path()),
+                 std::optional<QString>(file.fileName()));
+        answerFileDialog(QString(), seen);
+        dialogs.openFileName("設定復元", "設定ファイル (*.json)", backups.path());
+        QCOMPARE(QDir(startedIn), QDir(elsewhere.path()));
+    }
+
     void cancellingGivesNothing() {
         QtFileDialogs dialogs;
         answerFileDialog(QString());

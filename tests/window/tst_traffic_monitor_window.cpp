@@ -62,7 +62,7 @@ private Q_SLOTS:
     void rowsPauseClearCopyAndSave() {
         MonitorRig rig;
         QVERIFY(rig.monitor);
-        QCOMPARE(rig.fakes.form->trafficObserver(), &rig.monitor->log());
+        QCOMPARE(rig.fakes.form->trafficMonitor(), &rig.monitor->log());
 
         rig.receive(6, "-139*45#");
         QCOMPARE(rig.rows(), 2);  // the port's connect, the reply
@@ -102,7 +102,7 @@ private Q_SLOTS:
         rig.monitor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!rig.window.findChild<TrafficMonitorWindow*>());
-        QCOMPARE(rig.fakes.form->trafficObserver(), nullptr);
+        QCOMPARE(rig.fakes.form->trafficMonitor(), nullptr);
     }
 
     // The view stays on the newest row until the operator scrolls up; then it stays put.
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(rig.window.findChildren<TrafficMonitorWindow*>().size(), 1);
         QTest::mouseClick(rig.widget<QPushButton>(kTrafficMonitorButton), Qt::LeftButton);
         QCOMPARE(rig.window.findChildren<TrafficMonitorWindow*>().size(), 1);
-        QVERIFY(rig.fakes.form->trafficObserver());
+        QVERIFY(rig.fakes.form->trafficMonitor());
     }
 };
 

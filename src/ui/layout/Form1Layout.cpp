@@ -539,6 +539,7 @@ void addLowerStrip(LayoutBuilder& b) {
     b.button("Command33", win, QRect(298, 734, 90, kButtonH), "導入×48");
 
     // A backup of what the last read brought in, and its restore: offered once a read completes.
+    b.button("Command85", win, QRect(512, 734, 96, kButtonH), "サポート情報…");
     b.button("Command80", win, QRect(612, 734, 102, kButtonH), "設定保存…").enabled = false;
     b.button("Command81", win, QRect(718, 734, 102, kButtonH), "設定復元…").enabled = false;
 

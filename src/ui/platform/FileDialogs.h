@@ -14,7 +14,9 @@ public:
     // in the dialog's form: "設定ファイル (*.json)".
     virtual std::optional<QString> saveFileName(const QString& title, const QString& suggestedName,
                                                 const QString& filter) = 0;
-    virtual std::optional<QString> openFileName(const QString& title, const QString& filter) = 0;
+    // `folder`: where the dialog starts unless the operator chose a file elsewhere before.
+    virtual std::optional<QString> openFileName(const QString& title, const QString& filter,
+                                                const QString& folder = {}) = 0;
 };
 
 }  // namespace qx

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ui/devices/SerialPortRows.h"
 #include "ui/devices/SerialPortsWindow.h"
 #include "ui/qt/QtScheduler.h"
 
@@ -33,6 +34,15 @@ bool QtDesktop::openDeviceList() {
     serialPorts_->activateWindow();
     return true;
 #endif
+}
+
+QStringList QtDesktop::serialPortList() const {
+    QStringList lines;
+    const QList<SerialPortRow> rows = serialPortRows(systemSerialPorts(), hostPortNaming(),
+                                                     QProcessEnvironment::systemEnvironment());
+    for (const SerialPortRow& row : rows)
+        lines << QStringList{row.com, row.device, row.description, row.usbId}.join(u'\t');
+    return lines;
 }
 
 void QtDesktop::endProgram() {

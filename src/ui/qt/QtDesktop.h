@@ -22,6 +22,7 @@ public:
     // loop cannot be unwound from there, so the process ends at once (the settings files are
     // already saved when this is called).
     void endProgram() override;
+    QStringList serialPortList() const override;
 
 private:
     const QtScheduler& scheduler_;

@@ -8,8 +8,9 @@
 
 namespace qx {
 
-QString QtFileDialogs::startFolder() const {
+QString QtFileDialogs::startFolder(const QString& suggested) const {
     if (!lastFolder_.isEmpty()) return lastFolder_;
+    if (!suggested.isEmpty() && QFileInfo(suggested).isDir()) return suggested;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
@@ -32,8 +33,9 @@ std::optional<QString> QtFileDialogs::saveFileName(const QString& title,
     return chosen(dialog);
 }
 
-std::optional<QString> QtFileDialogs::openFileName(const QString& title, const QString& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), title, startFolder(), filter);
+std::optional<QString> QtFileDialogs::openFileName(const QString& title, const QString& filter,
+                                                   const QString& folder) {
+    QFileDialog dialog(QApplication::activeWindow(), title, startFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return chosen(dialog);

@@ -15,6 +15,7 @@
 #include "operations/WirelessMode.h"
 #include "shell/Form1.h"
 #include "shell/PortFinder.h"
+#include "shell/SupportReport.h"
 #include "shell/Utilities.h"
 #include "shell/WebPage.h"
 #include "ui/Controls.h"
@@ -91,6 +92,7 @@ std::vector<EventRoute> form1EventRoutes() {
         on("Combo6", On::Select, &decMicrostepChosen),
         // "設定保存…"; its twin "設定復元…" opens a window of its own (Form1Window).
         on(kBackupButton, On::Click, &saveSettingsBackup),
+        on(kSupportReportButton, On::Click, &writeSupportReport),
     };
     // Caption buttons: a click re-reads the field behind the caption.
     addArray(routes, "Command5", 0, 19, On::Click, &Form1::Command5_Click);

@@ -59,7 +59,7 @@ TrafficMonitorWindow::TrafficMonitorWindow(Form1& form, QWidget* parent)
 }
 
 TrafficMonitorWindow::~TrafficMonitorWindow() {
-    if (form_.trafficObserver() == log_) form_.setTrafficObserver(nullptr);
+    if (form_.trafficMonitor() == log_) form_.setTrafficObserver(nullptr);
 }
 
 QWidget* TrafficMonitorWindow::createButtons() {
