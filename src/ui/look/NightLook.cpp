@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QToolTip>
 #include <QWidget>
@@ -112,6 +115,18 @@ void NightLook::setOn(bool on) {
         QApplication::setPalette(dayPalette_);
         QToolTip::setPalette(dayToolTipPalette_);
     }
+    // A new style may already bring its palette to the application without telling the windows
+    // that are open; each widget takes the application's palette again. A widget with a style
+    // sheet (a refused value's frame) holds the palette it had when the sheet was applied, so its
+    // sheet lets go of it first and applies itself again after.
+    QList<QWidget*> sheeted;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (!widget->styleSheet().isEmpty()) sheeted << widget;
+    for (QWidget* widget : sheeted) widget->style()->unpolish(widget);
+    QEvent paletteChange(QEvent::ApplicationPaletteChange);
+    for (QWidget* widget : QApplication::allWidgets())
+        QCoreApplication::sendEvent(widget, &paletteChange);
+    for (QWidget* widget : sheeted) widget->style()->polish(widget);
     // The system's own dialogs cannot be tinted: Qt's own take the palette.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, on || dayNativeDialogsOff_);
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -120,9 +135,20 @@ void NightLook::setOn(bool on) {
 
 // Windows and boxes opened while night lasts get the dark title bar as they appear.
 bool NightLook::eventFilter(QObject* watched, QEvent* event) {
-    if (on_ && event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow()) setDarkTitleBar(*widget, true);
+    if (!on_ || !watched->isWidgetType()) return QObject::eventFilter(watched, event);
+    auto* widget = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && widget->isWindow()) setDarkTitleBar(*widget, true);
+    if (event->type() == QEvent::Paint && widget != paintingField_ &&
+        qobject_cast<QLineEdit*>(widget)) {
+        // Qt draws the text cursor by inverting what lies under it: a white or cyan bar on the
+        // black field. The field paints as usual, then keeps only the red of it.
+        paintingField_ = widget;
+        QCoreApplication::sendEvent(widget, event);
+        paintingField_ = nullptr;
+        QPainter painter(widget);
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.fillRect(static_cast<QPaintEvent*>(event)->rect(), QColor(255, 0, 0));
+        return true;
     }
     return QObject::eventFilter(watched, event);
 }

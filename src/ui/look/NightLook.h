@@ -52,6 +52,7 @@ private:
     QPalette dayPalette_;
     QPalette dayToolTipPalette_;
     bool dayNativeDialogsOff_ = false;
+    QWidget* paintingField_ = nullptr;  // the text field whose own painting runs
 };
 
 }  // namespace qx
