@@ -82,6 +82,10 @@ private Q_SLOTS:
         }
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            // Every page fits the designed size, so the scroll bars left off hide nothing.
+            QVERIFY(scrollerOf(tabs, i)->viewport()->rect().contains(
+                scrollerOf(tabs, i)->widget()->geometry()));
             QVERIFY(!scrollerOf(tabs, i)->horizontalScrollBar()->isVisible());
             QVERIFY(!scrollerOf(tabs, i)->verticalScrollBar()->isVisible());
         }
@@ -121,6 +125,9 @@ private Q_SLOTS:
             QScrollArea* scroller = scrollerOf(tabs, i);
             QCOMPARE(scroller->verticalScrollBar()->isVisible(),
                      scroller->widget()->minimumHeight() > scroller->viewport()->height());
+            // The screen is wide enough: the window takes the vertical bar's width, and no page
+            // scrolls across.
+            QVERIFY(!scroller->horizontalScrollBar()->isVisible());
         }
     }
 

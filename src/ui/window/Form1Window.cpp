@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -143,9 +144,22 @@ QTabWidget* Form1Window::tabs() const {
 void Form1Window::placeAreas() {
     const int tabsHeight =
         std::clamp(height() - kTabsPlace.top() - kLowerStripHeight, 0, kTabsPlace.height());
-    const int tabsWidth = std::clamp(width() - 2 * kTabsPlace.left(), 0, kTabsPlace.width());
-    if (QTabWidget* t = tabs())
-        t->setGeometry(kTabsPlace.left(), kTabsPlace.top(), tabsWidth, tabsHeight);
+    // A page that scrolls down may take the width of its scroll bar where the window has it.
+    const int scrollBar =
+        tabsHeight < kTabsPlace.height() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    const int tabsWidth =
+        std::clamp(width() - 2 * kTabsPlace.left(), 0, kTabsPlace.width() + scrollBar);
+    QTabWidget* t = tabs();
+    t->setGeometry(kTabsPlace.left(), kTabsPlace.top(), tabsWidth, tabsHeight);
+    // At the designed size every page fits: no scroll bar, whatever the layout's order of events.
+    const Qt::ScrollBarPolicy bars = QSize(tabsWidth, tabsHeight) == kTabsPlace.size()
+                                         ? Qt::ScrollBarAlwaysOff
+                                         : Qt::ScrollBarAsNeeded;
+    for (int i = 0; i < t->count(); ++i)
+        if (auto* scroller = qobject_cast<QScrollArea*>(t->widget(i))) {
+            scroller->setHorizontalScrollBarPolicy(bars);
+            scroller->setVerticalScrollBarPolicy(bars);
+        }
     lowerStrip_->move(0, kTabsPlace.top() + tabsHeight);
     placeSequenceProgress();
 }
@@ -164,7 +178,8 @@ void Form1Window::placeSequenceProgress() {
 void Form1Window::fitInto(const QRect& available) {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const WindowFit fit =
-        windowFit(QSize(kForm1Width, kForm1Height), available, frame, kSmallestWindow);
+        windowFit(QSize(kForm1Width, kForm1Height), available, frame, kSmallestWindow,
+                  style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     setMinimumSize(fit.minimum);
     resize(fit.size);
     if (!fit.designed) move(fit.place);

@@ -18,7 +18,8 @@ struct WindowFit {
 
 // `available` is the screen's area for windows (without task bars), `frame` the window system's
 // frame around the window. The designed size where both fit; otherwise the room there is, never
-// more than designed in either direction, centred across and at the top of the area.
-WindowFit windowFit(QSize designed, QRect available, QMargins frame, QSize smallest);
+// more than designed in either direction, centred across and at the top of the area. A window
+// shorter than designed is `scrollBar` wider where there is room, for the pages' scroll bar.
+WindowFit windowFit(QSize designed, QRect available, QMargins frame, QSize smallest, int scrollBar);
 
 }  // namespace qx
