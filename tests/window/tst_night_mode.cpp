@@ -305,6 +305,34 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(conf));
     }
 
+    // "夜間" pressed in the middle of a read ("接続"): the read sends, waits and shows exactly what
+    // it does without it.
+    void switchingDuringAReadChangesNothing() {
+        const auto run = [](bool switchAtNight) {
+            WindowRig rig;
+            rig.fakes.serial.availablePorts = {rig.fakes.serial.portNumber()};
+            rig.fakes.attachSimulator();
+            auto* night = rig.widget<QPushButton>(QStringLiteral("Command83"));
+            if (switchAtNight) rig.fakes.clock.post(4050, [night] { night->click(); });
+            rig.widget<QPushButton>(QStringLiteral("Command11"))->click();
+            QStringList outcome = rig.fakes.log.rows();
+            for (const QString& name : rig.controls().names()) {
+                const Controls::State* s = rig.controls().state(name);
+                outcome << QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(name, s->text)
+                               .arg(s->enabled)
+                               .arg(s->visible)
+                               .arg(s->backColor);
+            }
+            return std::pair(outcome, nightLookOn());
+        };
+        const auto [byDay, stayedDay] = run(false);
+        const auto [atNight, switched] = run(true);
+        QVERIFY(!stayedDay && switched);
+        QVERIFY(byDay.size() > 100);
+        QCOMPARE(atNight, byDay);
+    }
+
     // The choice outlives the program; a file that is not the tool's text starts in day mode.
     void rememberedAcrossRestart_data() {
         QTest::addColumn<QByteArray>("content");  // "<switch>": written by switching to night
