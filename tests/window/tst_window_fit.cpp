@@ -9,11 +9,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
 #include "shell/ControlLocking.h"
 #include "ui/layout/Form1Layout.h"
+#include "ui/window/SequenceProgressBar.h"
 #include "window/WindowRig.h"
 
 using namespace qx;
@@ -206,6 +208,24 @@ private Q_SLOTS:
             QCOMPARE(window.control(name)->size(), design.geometry.size());
         }
         QVERIFY(rig_->widget<QTabWidget>("SSTab1")->height() <= 634);
+    }
+
+    // In a window narrower than designed (a screen under 826 pixels wide) the progress bar of a
+    // long sequence stays right of the page tabs and inside the window.
+    void progressBarStaysInViewWhenNarrow() {
+        Form1Window& window = rig_->window;
+        window.setMinimumSize(0, 0);  // as on a screen that narrow
+        window.resize(640, 600);
+        QCoreApplication::processEvents();
+        window.sequenceProgress().started(QStringLiteral("設定の読み込み（シリアル）"), 46, 9000);
+        QCoreApplication::processEvents();
+        const QRect bar = window.sequenceProgress().geometry();
+        QVERIFY(window.sequenceProgress().isVisible());
+        QVERIFY(window.rect().contains(bar));
+        auto* tabs = rig_->widget<QTabWidget>("SSTab1");
+        const QRect lastTab = tabs->tabBar()->tabRect(tabs->count() - 1);
+        QVERIFY(bar.left() > tabs->tabBar()->mapTo(&window, lastTab.topRight()).x());
+        QCOMPARE(bar.top(), kTabsTop);
     }
 
 private:
