@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QtTest>
@@ -54,7 +55,9 @@ private Q_SLOTS:
         WindowRig rig;
         QCOMPARE(rig.window.windowTitle(), QString::fromUtf8(kForm1Title));
         QCOMPARE(rig.window.size(), QSize(826, 770));
-        QCOMPARE(rig.window.minimumSize(), rig.window.maximumSize());
+        // Resizable, for screens that do not hold the designed size, and never forced bigger.
+        QVERIFY(rig.window.minimumWidth() <= 826 && rig.window.minimumHeight() < 770);
+        QCOMPARE(rig.window.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
     void widgetKinds_data() {
@@ -99,7 +102,10 @@ private Q_SLOTS:
         QVERIFY(tabs);
         QCOMPARE(tabs->count(), 5);
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(tabs->widget(i)->objectName(), element("Picture2", i));
+            // Each page scrolls inside its tab.
+            auto* scroller = qobject_cast<QScrollArea*>(tabs->widget(i));
+            QVERIFY(scroller);
+            QCOMPARE(scroller->widget()->objectName(), element("Picture2", i));
             QCOMPARE(tabs->tabText(i), rig.controls().text(element("Picture2", i)));
         }
     }
@@ -282,7 +288,7 @@ private Q_SLOTS:
         rig.window.show();
         auto* tabs = rig.widget<QTabWidget>("SSTab1");
         for (int i = 0; i < tabs->count(); ++i) {
-            QWidget* page = tabs->widget(i);
+            QWidget* page = qobject_cast<QScrollArea*>(tabs->widget(i))->widget();
             tabs->setCurrentIndex(i);
             const auto children = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
             for (QWidget* child : children)

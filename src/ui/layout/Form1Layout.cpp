@@ -537,6 +537,8 @@ void addLowerStrip(LayoutBuilder& b) {
     b.button("Command31", win, QRect(110, 734, 90, kButtonH), "微動×8");
     b.button("Command32", win, QRect(204, 734, 90, kButtonH), "粗動×20");
     b.button("Command33", win, QRect(298, 734, 90, kButtonH), "導入×48");
+    // Night vision: the window's look alone, red on black (checkable, Ctrl+Shift+N).
+    b.button("Command83", win, QRect(392, 734, 40, kButtonH), "夜間");
 
     // A backup of what the last read brought in, and its restore: offered once a read completes.
     b.button("Command85", win, QRect(512, 734, 96, kButtonH), "サポート情報…");

@@ -6,7 +6,13 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "ui/look/NightLook.h"
+
 namespace qx {
+
+QtFileDialogs::QtFileDialogs() : nightIcons_(std::make_unique<NightIconProvider>()) {}
+
+QtFileDialogs::~QtFileDialogs() = default;
 
 QString QtFileDialogs::startFolder(const QString& suggested) const {
     if (!lastFolder_.isEmpty()) return lastFolder_;
@@ -15,6 +21,10 @@ QString QtFileDialogs::startFolder(const QString& suggested) const {
 }
 
 std::optional<QString> QtFileDialogs::chosen(QFileDialog& dialog) {
+    if (nightLookOn()) {
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setIconProvider(nightIcons_.get());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();

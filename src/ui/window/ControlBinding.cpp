@@ -22,9 +22,16 @@ QTabWidget* tabWidgetOf(QWidget* page) {
     return nullptr;
 }
 
+// The tab that holds the page (in the scroll area that lets it scroll), or -1.
+int tabOf(QTabWidget* tabs, QWidget* page) {
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        if (tabs->widget(i) == page || tabs->widget(i)->isAncestorOf(page)) return i;
+    return -1;
+}
+
 void showPage(const Controls::State& state, QWidget* page) {
     QTabWidget* tabs = tabWidgetOf(page);
-    const int index = tabs ? tabs->indexOf(page) : -1;
+    const int index = tabOf(tabs, page);
     if (index < 0) return;
     tabs->setTabText(index, state.text);
     tabs->setTabEnabled(index, state.enabled);

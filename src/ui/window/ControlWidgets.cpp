@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "ui/window/ClickableLabel.h"
@@ -15,12 +16,23 @@ namespace qx {
 
 namespace {
 
+// A page scrolls inside its tab when the window is smaller than designed; at the designed size
+// the scroll area shows the whole page and nothing of itself.
 QWidget* createPage(const ControlDesign& design, QWidget* parent) {
     auto* page = new QWidget;
-    if (auto* tabs = qobject_cast<QTabWidget*>(parent))
-        tabs->addTab(page, design.text);
-    else
+    auto* tabs = qobject_cast<QTabWidget*>(parent);
+    if (!tabs) {
         page->setParent(parent);
+        return page;
+    }
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(design.name + QStringLiteral(".scroll"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(page);
+    scroller->viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+    tabs->addTab(scroller, design.text);
     return page;
 }
 
@@ -81,11 +93,9 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
 
 // The few controls that need to stand out.
 void applyLook(const QString& name, QWidget* widget) {
-    if (name == QLatin1String("Picture7")) {  // "書き込み中": seen at a glance while writing
+    if (name == QLatin1String("Picture7")) {
         widget->setAutoFillBackground(true);
-        QPalette palette = widget->palette();
-        palette.setColor(QPalette::Window, QColor(255, 214, 102));
-        widget->setPalette(palette);
+        showWritingPanel(widget, false);
     } else if (name == QLatin1String("Label3")) {
         auto* label = qobject_cast<QLabel*>(widget);
         QFont bold = label->font();
@@ -96,6 +106,15 @@ void applyLook(const QString& name, QWidget* widget) {
 }
 
 }  // namespace
+
+// "書き込み中" is seen at a glance while writing: amber by day, a brighter red than the page at
+// night.
+void showWritingPanel(QWidget* panel, bool night) {
+    if (!panel) return;
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, night ? QColor(96, 0, 0) : QColor(255, 214, 102));
+    panel->setPalette(palette);
+}
 
 QWidget* createControlWidget(const ControlDesign& design, QWidget* parent) {
     QWidget* widget = createWidget(design, parent);

@@ -12,4 +12,7 @@ namespace qx {
 // checked, colour, visibility) is left to the binding.
 QWidget* createControlWidget(const ControlDesign& design, QWidget* parent);
 
+// The background of the "書き込み中" panel (Picture7) by day or at night.
+void showWritingPanel(QWidget* panel, bool night);
+
 }  // namespace qx

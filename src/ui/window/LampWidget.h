@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace qx {
 
 // A lamp shape: a small disc painted in its back colour. The colour value (blue-green-red order)
@@ -16,8 +18,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintAtNight(QPainter& painter);
+
     quint32 backColor_ = 0;
 };
 

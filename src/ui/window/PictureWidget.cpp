@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/look/NightLook.h"
+
 namespace qx {
 
 PictureWidget::PictureWidget(QWidget* parent) : QFrame(parent) {
@@ -11,9 +13,25 @@ PictureWidget::PictureWidget(QWidget* parent) : QFrame(parent) {
     setCursor(Qt::PointingHandCursor);
 }
 
-// A panel of small keys: enough to show where the picture sits and that it can be clicked.
+// At night the picture is drawn as by day and shown in shades of red.
 void PictureWidget::paintEvent(QPaintEvent* event) {
-    QPainter painter(this);
+    if (!nightLookOn()) {
+        QPainter painter(this);
+        paintPicture(painter);
+    } else {
+        QImage picture(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(devicePixelRatio());
+        picture.fill(Qt::transparent);
+        QPainter onPicture(&picture);
+        paintPicture(onPicture);
+        onPicture.end();
+        QPainter(this).drawImage(0, 0, nightTinted(picture));
+    }
+    QFrame::paintEvent(event);
+}
+
+// A panel of small keys: enough to show where the picture sits and that it can be clicked.
+void PictureWidget::paintPicture(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QLinearGradient shade(area.topLeft(), area.bottomLeft());
@@ -32,7 +50,6 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
             painter.drawRoundedRect(QRectF(area.left() + 4 + c * keyW + 2,
                                            area.top() + 4 + r * keyH + 2, keyW - 4, keyH - 4),
                                     2, 2);
-    QFrame::paintEvent(event);
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 
+class QPainter;
+
 namespace qx {
 
 // Stands in for a picture of the window (the calculation panel, the blinking sign): a small
@@ -17,6 +19,9 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void paintPicture(QPainter& painter);
 };
 
 }  // namespace qx

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "ui/look/NightLook.h"
+
 namespace qx {
 
 namespace {
@@ -34,7 +36,7 @@ QString shownValue(const RestoreRow& row, const std::optional<QString>& value, b
 }
 
 // Light backgrounds that tell the rows' outcomes apart at a glance.
-QColor rowColor(const RestoreRow& row) {
+QColor dayRowColor(const RestoreRow& row) {
     switch (row.state) {
         case RestoreState::Verified:
             return QColor(0xd8, 0xf0, 0xd8);
@@ -52,6 +54,21 @@ QColor rowColor(const RestoreRow& row) {
     if (row.setIndex >= 0 && !row.problem.isEmpty()) return QColor(0xf8, 0xf0, 0xd0);
     if (!row.writable()) return QColor(0xee, 0xee, 0xee);
     return QColor(Qt::white);
+}
+
+// At night the same outcomes in dark reds under the red text: verified darkest but the plain
+// rows, a failure brightest.
+QColor nightRowColor(QColor day) {
+    if (day == QColor(0xd8, 0xf0, 0xd8)) return QColor(56, 0, 0);
+    if (day == QColor(0xf8, 0xd8, 0xd8)) return QColor(104, 0, 0);
+    if (day == QColor(0xf8, 0xf0, 0xd0)) return QColor(80, 0, 0);
+    if (day == QColor(0xee, 0xee, 0xee)) return QColor(24, 0, 0);
+    return QColor(0, 0, 0);
+}
+
+QColor rowColor(const RestoreRow& row) {
+    const QColor day = dayRowColor(row);
+    return nightLookOn() ? nightRowColor(day) : day;
 }
 
 QString headerText(const RestorePlan& plan) {
@@ -223,6 +240,13 @@ void SettingsRestoreWindow::stepReached(int step, int steps) {
 void SettingsRestoreWindow::rowChanged(int row) {
     showRow(row);
     table_->scrollToItem(table_->item(row, Setting));
+}
+
+// The rows' colours follow the night look as it comes and goes.
+void SettingsRestoreWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange && table_)
+        for (int row = 0; row < table_->rowCount(); ++row) showRow(row);
 }
 
 void SettingsRestoreWindow::closeEvent(QCloseEvent* event) {

@@ -62,11 +62,11 @@ bool save(Form1& form, QWidget* parent, RestorePlan plan, bool done, const QStri
 
 }  // namespace
 
-bool saveRestoreWindows(Form1& form, QWidget* parent, const QDir& out) {
+bool saveRestoreWindows(Form1& form, QWidget* parent, const QDir& out, const QString& prefix) {
     const RestorePlan plan = samplePlan(form.controls());
-    return save(form, parent, plan, false, out.filePath(QStringLiteral("restore.png"))) &&
+    return save(form, parent, plan, false, out.filePath(prefix + QStringLiteral("restore.png"))) &&
            save(form, parent, afterRestore(plan), true,
-                out.filePath(QStringLiteral("restore-done.png")));
+                out.filePath(prefix + QStringLiteral("restore-done.png")));
 }
 
 }  // namespace qx::screens

@@ -4,7 +4,9 @@
 // with the panels that are hidden by design (motor gear, "書き込み中", hints, fine trim);
 // restore.png and restore-done.png show the restore window before and after a restore;
 // traffic-monitor.png the traffic monitor over the start of a read-all; progress.png the lower
-// strip during a read-all.
+// strip during a read-all; night-*.png the same in night vision (the five pages, the restore
+// window, the traffic monitor); small-screen.png the window on a 1366 x 768 screen, where a task
+// bar and a title bar leave it 700 pixels of height.
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,8 @@ namespace {
 bool savePage(qx::Form1Window& window, int page, const QString& path) {
     auto* tabs = qobject_cast<QTabWidget*>(window.control(QStringLiteral("SSTab1")));
     tabs->setCurrentIndex(page);
+    // The page that comes to the front takes the tab control's size as its layout is done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return window.grab().save(path);
 }
 
@@ -48,13 +52,29 @@ int main(int argc, char* argv[]) {
     for (int page = 0; page < 5; ++page)
         ok &= savePage(window, page, out.filePath(QStringLiteral("page%1.png").arg(page)));
 
+    window.setNightMode(true);
+    for (int page = 0; page < 5; ++page)
+        ok &= savePage(window, page, out.filePath(QStringLiteral("night-page%1.png").arg(page)));
+    window.setNightMode(false);
+
     qx::Controls& controls = form.controls();
     for (const char* panel : {"Picture6", "Picture7", "Picture4", "Picture9"})
         controls.setVisible(QLatin1String(panel), true);
     for (int page : {0, 2, 3})
         ok &= savePage(window, page, out.filePath(QStringLiteral("page%1-panels.png").arg(page)));
     ok &= qx::screens::saveRestoreWindows(form, &window, out);
+    window.setNightMode(true);
+    ok &= qx::screens::saveRestoreWindows(form, &window, out, QStringLiteral("night-"));
+    ok &= qx::screens::saveTrafficMonitor(form, &window, out, QStringLiteral("night-"));
+    window.setNightMode(false);
     ok &= qx::screens::saveTrafficMonitor(form, &window, out);  // its replies change fields
-    ok &= qx::screens::saveProgressStrip(form, window, out);    // last: it locks the settings
+    ok &= qx::screens::saveProgressStrip(form, window, out);    // it locks the settings
+    // Last: shown, the window lays out its scroll areas at the size it is given. Its first
+    // activation runs too (lamps not read, settings locked), as at a start.
+    qobject_cast<QTabWidget*>(window.control(QStringLiteral("SSTab1")))->setCurrentIndex(0);
+    window.show();
+    window.fitInto(QRect(0, 0, 1366, 700));
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    ok &= savePage(window, 0, out.filePath(QStringLiteral("small-screen.png")));
     return ok ? 0 : 1;
 }

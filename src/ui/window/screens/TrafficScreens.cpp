@@ -55,13 +55,14 @@ void playSampleExchanges(Form1& form, TrafficLog& log) {
 
 }  // namespace
 
-bool saveTrafficMonitor(Form1& form, QWidget* parent, const QDir& out) {
+bool saveTrafficMonitor(Form1& form, QWidget* parent, const QDir& out, const QString& prefix) {
     auto* monitor = new TrafficMonitorWindow(form, parent);
     monitor->show();
     playSampleExchanges(form, monitor->log());
     monitor->table()->selectRow(13);
     QCoreApplication::processEvents();
-    const bool saved = monitor->grab().save(out.filePath(QStringLiteral("traffic-monitor.png")));
+    const bool saved =
+        monitor->grab().save(out.filePath(prefix + QStringLiteral("traffic-monitor.png")));
     monitor->close();
     return saved;
 }
