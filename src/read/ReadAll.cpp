@@ -94,7 +94,7 @@ void runRetryPasses(Form1& form, const SendCommand& send, ProgressSteps& progres
 }
 
 void readAllOverSerial(Form1& form) {
-    const QString name = QStringLiteral("設定の読み込み（シリアル）");
+    const QString name = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定の読み込み（シリアル）"));
     const LongSequence sequence(form, name);
     if (sequence.refused()) return;
     Comm& comm = form.comm();
@@ -130,7 +130,7 @@ void readAllOverSerial(Form1& form) {
 }
 
 void disconnectAndClear(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("切断"), LongSequence::Start::Always);
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "切断")), LongSequence::Start::Always);
     Controls& controls = form.controls();
     form.setTimer1Interval(0);
     form.comm().COMM1close();
