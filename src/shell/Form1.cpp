@@ -14,6 +14,7 @@
 #include "read/ReadAll.h"
 #include "shell/ControlLocking.h"
 #include "shell/SettingsFiles.h"
+#include "shell/ToolPreferences.h"
 #include "shell/Utilities.h"
 #include "ui/layout/Form1Layout.h"
 #include "write/CaptionButtons.h"
@@ -50,7 +51,7 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load() {
     removeUnfinishedSaves(platform_.folders.settingsFolder(),
-                          {kCommFile, kLanipFile, kSiriFile, kSetDataFile});
+                          {kCommFile, kLanipFile, kSiriFile, kSetDataFile, kToolPreferencesFile});
     Load_param();
     Load_lan();
     Load_comm();
