@@ -14,6 +14,12 @@ Language systemLanguage(const QStringList& uiLanguages) {
     return Language::Japanese;
 }
 
+Language startLanguage(const std::optional<QString>& chosen, const QStringList& uiLanguages) {
+    if (chosen)
+        if (const std::optional<Language> language = languageFromCode(*chosen)) return *language;
+    return systemLanguage(uiLanguages);
+}
+
 QString languageCode(Language language) {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("ja");
 }
@@ -57,11 +63,10 @@ void LanguageSwitch::use(Language language) {
         qt_.load(QStringLiteral("qtbase_") + code, QCoreApplication::applicationDirPath() +
                                                        QStringLiteral("/translations")))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
-    if (!toolInstalled_ && !qtInstalled_) {
-        // Nothing installed, nothing sent: the windows still show the other language's texts.
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
-    }
+    // Installing and removing post a LanguageChange to the application, which posts one to every
+    // window: delivered here, every open window shows the new language before this returns.
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::LanguageChange);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 }  // namespace qx

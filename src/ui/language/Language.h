@@ -14,6 +14,10 @@ enum class Language { Japanese, English };
 // "ja-JP", "en-GB" ...); Japanese when neither is there (the C / POSIX locale among others).
 Language systemLanguage(const QStringList& uiLanguages);
 
+// The language the window starts in: the operator's choice ("ja", "en" in the tool's preferences
+// file) when there is a valid one, else the system's.
+Language startLanguage(const std::optional<QString>& chosen, const QStringList& uiLanguages);
+
 // The key of the tool's preferences file: "ja", "en".
 QString languageCode(Language language);
 std::optional<Language> languageFromCode(const QString& code);

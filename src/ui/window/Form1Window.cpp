@@ -6,6 +6,9 @@
 #include <QTimer>
 
 #include "shell/Form1.h"
+#include "shell/ToolPreferences.h"
+#include "ui/language/Language.h"
+#include "ui/language/UiText.h"
 #include "ui/layout/Form1Layout.h"
 #include "ui/window/ControlBinding.h"
 #include "ui/window/ControlWidgets.h"
@@ -36,12 +39,12 @@ QFont windowFont(QFont font) {
 
 Form1Window::Form1Window(Form1& form, QWidget* parent)
     : QWidget(parent), form_(form), sequenceProgress_(new SequenceProgressBar(this)) {
-    setWindowTitle(QString::fromUtf8(kForm1Title));
+    setWindowTitle(uiText(QString::fromUtf8(kForm1Title)));
     setFixedSize(kForm1Width, kForm1Height);
     setFont(windowFont(font()));
     createWidgets();
     // The binding connects first, so that a handler finds the operator's edit in the model.
-    new ControlBinding(form_.controls(), widgets_, this);
+    binding_ = new ControlBinding(form_.controls(), widgets_, this);
     wireEvents();
     sequenceProgress_->setGeometry(kSequenceProgressPlace);
     form_.setSequenceProgress(sequenceProgress_);
@@ -71,6 +74,34 @@ void Form1Window::wireEvents() {
     connectEvent(QLatin1String(kTrafficMonitorButton), ControlEvent::Click,
                  [this] { openTrafficMonitor(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { openTrafficMonitor(); });
+    connectEvent(QLatin1String(kLanguageCombo), ControlEvent::Select, [this] { chooseLanguage(); });
+}
+
+void Form1Window::setLanguageSwitch(LanguageSwitch* languages) {
+    languages_ = languages;
+    if (languages_)
+        form_.controls().setText(QLatin1String(kLanguageCombo), languageEntry(languages_->current()));
+}
+
+// The operator's choice of language: in force at once in every window, and remembered in the
+// tool's preferences file (the system's language no longer counts).
+void Form1Window::chooseLanguage() {
+    const std::optional<Language> language =
+        languageFromEntry(form_.controls().text(QLatin1String(kLanguageCombo)));
+    if (!language || !languages_) return;
+    if (*language != languages_->current()) languages_->use(*language);
+    ToolPreferences preferences = ToolPreferences::load(form_.platform().folders.settingsFolder());
+    if (preferences.value(QLatin1String(kLanguageKey)) == languageCode(*language)) return;
+    preferences.setValue(QLatin1String(kLanguageKey), languageCode(*language));
+    preferences.save();
+}
+
+void Form1Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(uiText(QString::fromUtf8(kForm1Title)));
+        binding_->retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 // "設定復元…": a backup chosen in the file dialog, shown beside the window. One restore runs at

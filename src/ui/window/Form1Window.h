@@ -16,6 +16,12 @@ class SettingsRestoreWindow;
 class TrafficMonitorWindow;
 
 inline const char* const kTrafficMonitorButton = "Command82";  // "通信ログ"
+inline const char* const kLanguageCombo = "Combo10";           // "言語 / Language"
+// The key of the window's language in the tool's preferences file: "ja", "en"; absent: the system's.
+inline const char* const kLanguageKey = "language";
+
+class ControlBinding;
+class LanguageSwitch;
 
 // The main window: one widget per control of the layout, kept in step with Form1's control model
 // and wired to Form1's handlers. Form_Load is the caller's business (before show); the first show
@@ -36,18 +42,26 @@ public:
     // The progress of the long sequence that runs, shown only while one does.
     SequenceProgressBar& sequenceProgress() { return *sequenceProgress_; }
 
+    // What the language combo puts in force; the combo shows the language in force now. Without
+    // one (a test of other things) the combo changes nothing.
+    void setLanguageSwitch(LanguageSwitch* languages);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createWidgets();
     void wireEvents();
     void openSettingsRestore();
     void openTrafficMonitor();
+    void chooseLanguage();
 
     Form1& form_;
     QHash<QString, QWidget*> widgets_;
+    ControlBinding* binding_ = nullptr;
+    LanguageSwitch* languages_ = nullptr;
     bool activationQueued_ = false;
     QPointer<SettingsRestoreWindow> restoreWindow_;
     SequenceProgressBar* sequenceProgress_;

@@ -40,9 +40,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildTable();
+    void showTexts();
     void showRow(int row);
     void showValues();
     void tickChanged(QTableWidgetItem* item);
