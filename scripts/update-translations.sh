@@ -27,10 +27,30 @@ fi
 "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language en \
     -extensions cpp,h "$root/src" -ts "$target"
 
-# Every <message> whose translation is unfinished or empty, with its context and source text.
-python3 - "$target" <<'PY'
-import sys
+# Every <message> whose translation is unfinished or empty, with its context and source text; and
+# every Japanese string literal of src/ that lupdate did not find (a text shown without a marker).
+python3 - "$target" "$root/src" <<'PY'
+import pathlib, re, sys
 import xml.etree.ElementTree as ET
+japanese = re.compile(r"[\u3000-\u30ff\u3400-\u4dbf\u4e00-\u9fff\uff00-\uffef]")
+literal = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
+# Texts that are never shown: the ping's status, compared only; the LAN link's status log, written
+# only; the screenshots' sample values (src/ui/window/screens).
+not_shown = {"成功!", "失敗!", "Port:9999接続中\\r\\n", "コントロール盤(9999)接続しました。\\r\\n"}
+sources = [m.findtext("source") or "" for m in ET.parse(sys.argv[1]).getroot().iter("message")]
+unmarked = []
+for path in sorted(pathlib.Path(sys.argv[2]).rglob("*")):
+    if path.suffix not in (".cpp", ".h") or "screens" in path.parts:
+        continue
+    for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+        code = re.sub(r'//[^"]*$', "", line)
+        if code.lstrip().startswith("//"):
+            continue
+        for text in literal.findall(code):
+            if japanese.search(text) and text not in not_shown and not any(text in s for s in sources):
+                unmarked.append(f"{path.relative_to(sys.argv[2])}:{number}: {text}")
+for entry in unmarked:
+    print("not marked for translation:", entry)
 left = []
 for context in ET.parse(sys.argv[1]).getroot().iter("context"):
     name = context.findtext("name")
@@ -42,6 +62,6 @@ for context in ET.parse(sys.argv[1]).getroot().iter("context"):
             left.append(f"{name}: {message.findtext('source')}")
 for entry in left:
     print("no English:", entry)
-print(f"{len(left)} text(s) without English")
-sys.exit(1 if left else 0)
+print(f"{len(left)} text(s) without English, {len(unmarked)} not marked")
+sys.exit(1 if left or unmarked else 0)
 PY

@@ -979,6 +979,10 @@
         <source>書き込みます</source>
         <translation>To be written</translation>
     </message>
+    <message>
+        <source>IP adress</source>
+        <translation>IP address</translation>
+    </message>
 </context>
 <context>
     <name>qx::SequenceProgressBar</name>

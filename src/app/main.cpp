@@ -19,10 +19,10 @@ int main(int argc, char* argv[]) {
     form.Form_Load();
     // The operator's choice of language, else the system's; Japanese when it is neither.
     qx::LanguageSwitch languages;
-    languages.use(qx::startLanguage(
-        qx::ToolPreferences::load(platform.platform().folders.settingsFolder())
-            .value(QLatin1String(qx::kLanguageKey)),
-        QLocale::system().uiLanguages()));
+    languages.use(
+        qx::startLanguage(qx::ToolPreferences::load(platform.platform().folders.settingsFolder())
+                              .value(QLatin1String(qx::kLanguageKey)),
+                          QLocale::system().uiLanguages()));
     qx::Form1Window window(form);
     window.setLanguageSwitch(&languages);
     qx::armStartupProbe(window);

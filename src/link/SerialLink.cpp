@@ -11,7 +11,8 @@
 namespace qx {
 
 namespace {
-const QString kNoPortText = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "現在使用できるポートがありません。"));
+const QString kNoPortText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "現在使用できるポートがありません。"));
 const QString kNoPortTitle = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信エラー"));
 }  // namespace
 

@@ -96,9 +96,10 @@ QVariant TrafficLog::headerData(int section, Qt::Orientation orientation, int ro
 }
 
 TrafficSave saveTrafficLog(const TrafficLog& log, FileDialogs& dialogs) {
-    const std::optional<QString> path =
-        dialogs.saveFileName(QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信ログ保存")), QStringLiteral("QuorvelX-traffic.txt"),
-                             QStringLiteral(QT_TRANSLATE_NOOP("Form1", "テキストファイル (*.txt)")));
+    const std::optional<QString> path = dialogs.saveFileName(
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信ログ保存")),
+        QStringLiteral("QuorvelX-traffic.txt"),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "テキストファイル (*.txt)")));
     if (!path) return TrafficSave::Cancelled;
     return saveFileAtomically(*path, log.allRowsText().toUtf8(), FileAccess::Default)
                ? TrafficSave::Saved

@@ -29,7 +29,8 @@ QString visibleControlCharacters(const QString& text) {
 }
 
 QString linkName(Link link) {
-    return link == Link::Serial ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "シリアル")) : QStringLiteral("LAN");
+    return link == Link::Serial ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "シリアル"))
+                                : QStringLiteral("LAN");
 }
 
 QString eventName(TrafficEvent event) {
@@ -63,7 +64,8 @@ QString queryIndexText(const TrafficRecord& record) {
 
 QString destinationText(const TrafficRecord& record) {
     if (record.event != TrafficEvent::Received) return {};
-    return record.destination.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "(なし)")) : record.destination;
+    return record.destination.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "(なし)"))
+                                        : record.destination;
 }
 
 QString trafficRowText(const TrafficRow& row) {

@@ -24,7 +24,8 @@ const QString kDoneCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "コン�
 const QString kStoppedCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中止（計算不可）"));
 // The port closed during the write (the device went away, or "切断"): the later settings were
 // not sent, so the write is not reported as finished.
-const QString kPortLostCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中断（ポート切断）"));
+const QString kPortLostCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中断（ポート切断）"));
 const QString kDoneMessage = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みが終了しました。"));
 const QString kApplicationTitle = QStringLiteral("QuorvelX");
 const QString kEndCommand = QStringLiteral(":$PP#");

@@ -152,7 +152,8 @@ void refreshClockDisplay(Form1& form) {
     controls.setText(QStringLiteral("Label5"),
                      QStringLiteral(QT_TRANSLATE_NOOP("Form1", "世界時刻 UT：　%1"))
                          .arg(clockDisplayText(clock.universalTime())));
-    controls.setText(QStringLiteral("Label6"), QStringLiteral(QT_TRANSLATE_NOOP("Form1", "時差 :   %1 時間"))
+    controls.setText(QStringLiteral("Label6"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("Form1", "時差 :   %1 時間"))
                          .arg(zoneHoursText(clock.currentBiasMinutes())));
 }
 

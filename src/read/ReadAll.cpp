@@ -130,7 +130,8 @@ void readAllOverSerial(Form1& form) {
 }
 
 void disconnectAndClear(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "切断")), LongSequence::Start::Always);
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "切断")),
+                                LongSequence::Start::Always);
     Controls& controls = form.controls();
     form.setTimer1Interval(0);
     form.comm().COMM1close();

@@ -57,7 +57,8 @@ void endDisconnected(Form1& form, const LinkSend& send) {
 }  // namespace
 
 bool restartConfirmed(Form1& form) {
-    return confirmed(form, QT_TRANSLATE_NOOP("Form1", "コントローラーを再起動しますか？"), QT_TRANSLATE_NOOP("Form1", "再起動"));
+    return confirmed(form, QT_TRANSLATE_NOOP("Form1", "コントローラーを再起動しますか？"),
+                     QT_TRANSLATE_NOOP("Form1", "再起動"));
 }
 
 void emptyGearFields(Form1& form) {
@@ -65,9 +66,12 @@ void emptyGearFields(Form1& form) {
 }
 
 void factoryReset(Form1& form, const LinkSend& send) {
-    if (!confirmed(form, QT_TRANSLATE_NOOP("Form1", "工場設定値に戻しますか？"), QT_TRANSLATE_NOOP("Form1", "工場出荷設定"))) return;
+    if (!confirmed(form, QT_TRANSLATE_NOOP("Form1", "工場設定値に戻しますか？"),
+                   QT_TRANSLATE_NOOP("Form1", "工場出荷設定")))
+        return;
     const bool serial = send.serial();
-    ProgressSteps progress(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場出荷時設定")), factoryResetPlan(serial));
+    ProgressSteps progress(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場出荷時設定")),
+                           factoryResetPlan(serial));
     send.connect();  // the LAN connects once more
     if (!serial) progress.stepDoneAsPlanned(0);
     Controls& controls = form.controls();

@@ -185,7 +185,8 @@ void writeMotorGear(Form1& form) {
     form.Command12_Click();
     progress.stepDoneAsPlanned(Form1::kBlinkLengthMs);
     // Emptied now, these fields still say why their axis was not written, until the next read.
-    mark(controls, run.skipped, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込まれませんでした：%1")));
+    mark(controls, run.skipped,
+         QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込まれませんでした：%1")));
 }
 
 }  // namespace qx

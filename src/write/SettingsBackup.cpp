@@ -128,9 +128,12 @@ const QString kSettingsKey = QStringLiteral("settings");
 // The version of a file, or why it cannot be read as one this tool knows.
 QString versionProblem(const QJsonValue& version) {
     if (!version.isDouble() || version.toDouble() != version.toInt())
-        return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "形式の版がありません（壊れたファイルです）"));
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "形式の版がありません（壊れたファイルです）"));
     if (version.toInt() != kBackupFormatVersion)
-        return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "形式の版 %1 は読めません（このツールが読めるのは版 %2 です）"))
+        return QStringLiteral(
+                   QT_TRANSLATE_NOOP(
+                       "Form1", "形式の版 %1 は読めません（このツールが読めるのは版 %2 です）"))
             .arg(version.toInt())
             .arg(kBackupFormatVersion);
     return {};
@@ -144,7 +147,8 @@ void readSettings(const QJsonObject& settings, BackupFile& file) {
             file.backup.values.insert(it.key(), it.value().toString());
         } else {
             file.badValues.insert(
-                it.key(), QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルの値が文字列ではありません（壊れています）")));
+                it.key(), QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Form1", "ファイルの値が文字列ではありません（壊れています）")));
         }
     }
 }
@@ -194,20 +198,23 @@ QByteArray backupFileBytes(const SettingsBackup& backup) {
 BackupFile parseBackupFile(const QByteArray& bytes) {
     BackupFile file;
     if (bytes.size() > kMaxBackupFileBytes) {
-        file.problem = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイルではありません（大きすぎます）"));
+        file.problem = QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "設定ファイルではありません（大きすぎます）"));
         return file;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.problem = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルが壊れています（%1 バイト目: %2）"))
-                           .arg(error.offset)
-                           .arg(error.errorString());
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルが壊れています（%1 バイト目: %2）"))
+                .arg(error.offset)
+                .arg(error.errorString());
         return file;
     }
     const QJsonObject root = document.object();
     if (root.value(kFormatKey).toString() != QLatin1String(kBackupFormatName)) {
-        file.problem = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "QuorvelX の設定ファイルではありません"));
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "QuorvelX の設定ファイルではありません"));
         return file;
     }
     file.problem = versionProblem(root.value(kVersionKey));
@@ -217,7 +224,8 @@ BackupFile parseBackupFile(const QByteArray& bytes) {
     file.backup.saved = root.value(kSavedKey).toString();
     file.backup.link = root.value(kLinkKey).toString();
     if (!root.value(kSettingsKey).isObject()) {
-        file.problem = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルに設定がありません（壊れたファイルです）"));
+        file.problem = QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "ファイルに設定がありません（壊れたファイルです）"));
         return file;
     }
     readSettings(root.value(kSettingsKey).toObject(), file);
@@ -242,16 +250,18 @@ void offerBackupAndRestore(Controls& controls, bool offered) {
 void saveSettingsBackup(Form1& form) {
     Platform& platform = form.platform();
     const SystemTime now = platform.clock.localTime();
-    const std::optional<QString> path =
-        platform.files.saveFileName(QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定保存")), defaultBackupFileName(now),
-                                    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json)")));
+    const std::optional<QString> path = platform.files.saveFileName(
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定保存")), defaultBackupFileName(now),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json)")));
     if (!path) return;
     const SettingsBackup backup =
         takeBackup(form.controls(), QString::fromUtf8(kForm1Title).trimmed(), backupTimeText(now),
                    linkText(form));
     const bool saved = saveFileAtomically(*path, backupFileBytes(backup), FileAccess::OwnerOnly);
-    form.controls().setMark(QLatin1String(kBackupButton),
-                            saved ? QString() : QStringLiteral(QT_TRANSLATE_NOOP("Form1", "保存できませんでした: %1")).arg(*path));
+    form.controls().setMark(
+        QLatin1String(kBackupButton),
+        saved ? QString()
+              : QStringLiteral(QT_TRANSLATE_NOOP("Form1", "保存できませんでした: %1")).arg(*path));
 }
 
 }  // namespace qx

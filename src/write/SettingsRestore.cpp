@@ -55,20 +55,23 @@ QString refusal(int setIndex, const QString& value) {
         case SetCommand::Kind::Send:
             return {};
         case SetCommand::Kind::Reject:
-            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "SETボタンが受け付けない値です（「:=SG#」を送ります）"));
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "SETボタンが受け付けない値です（「:=SG#」を送ります）"));
         case SetCommand::Kind::Refused:
             return command.reason;
         case SetCommand::Kind::Nothing:
             break;
     }
-    return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "SETボタンが送らない値です（空、符号がない、または数値でない）"));
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "Form1", "SETボタンが送らない値です（空、符号がない、または数値でない）"));
 }
 
 QString problemOf(const BackupFile& file, const RestoreRow& row) {
     const QString control = QLatin1String(row.setting->control);
     if (!file.problem.isEmpty()) return file.problem;
     if (file.badValues.contains(control)) return file.badValues.value(control);
-    if (!row.fileValue) return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルにこの項目がありません"));
+    if (!row.fileValue)
+        return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルにこの項目がありません"));
     if (row.setIndex >= 0) return refusal(row.setIndex, *row.fileValue);
     return {};
 }
@@ -221,7 +224,8 @@ RestorePlan planRestore(const Controls& controls, const BackupFile& file) {
 
 std::optional<RestorePlan> chooseRestoreFile(Form1& form) {
     const std::optional<QString> path = form.platform().files.openFileName(
-        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定復元")), QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json);;すべてのファイル (*)")));
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定復元")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json);;すべてのファイル (*)")));
     if (!path) return std::nullopt;
     BackupFile file;
     std::optional<QByteArray> bytes;
@@ -229,7 +233,8 @@ std::optional<RestorePlan> chooseRestoreFile(Form1& form) {
     if (bytes)
         file = parseBackupFile(*bytes);
     else
-        file.problem = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルを読めません: %1")).arg(*path);
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルを読めません: %1")).arg(*path);
     RestorePlan plan = planRestore(form.controls(), file);
     plan.path = *path;
     return plan;
@@ -240,24 +245,28 @@ QString rowStatus(const RestoreRow& row) {
         case RestoreState::Idle:
             break;
         case RestoreState::NotConnected:
-            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "接続されていないため書き込んでいません"));
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "接続されていないため書き込んでいません"));
         case RestoreState::Written:
             return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みました（確認待ち）"));
         case RestoreState::Verified:
             return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認済み"));
         case RestoreState::NotVerified:
-            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認できません: 「%1」が返りました")).arg(row.cameBack);
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認できません: 「%1」が返りました"))
+                .arg(row.cameBack);
         case RestoreState::NoAnswer:
             return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認できません: 応答がありません"));
         case RestoreState::Cancelled:
             return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "中止しました（書き込んでいません）"));
         case RestoreState::WrittenUnchecked:
-            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みましたが、確認していません（中止または切断）"));
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "書き込みましたが、確認していません（中止または切断）"));
     }
     if (!row.problem.isEmpty()) return row.problem;
     switch (row.setting->restored) {
         case Restored::NeedsGearWrite:
-            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "情報のみ（ギアの「書き込み」と再起動で設定）"));
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "情報のみ（ギアの「書き込み」と再起動で設定）"));
         case Restored::ReadOnly:
             return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "情報のみ"));
         case Restored::BySetButton:

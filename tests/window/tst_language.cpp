@@ -26,7 +26,6 @@
 #include "operations/TimeAndSite.h"
 #include "shell/ToolPreferences.h"
 #include "ui/devices/SerialPortsWindow.h"
-#include "write/SetButtons.h"
 #include "ui/language/Language.h"
 #include "ui/language/UiText.h"
 #include "ui/layout/Form1Layout.h"
@@ -34,6 +33,7 @@
 #include "ui/window/SequenceProgressBar.h"
 #include "ui/window/SettingsRestoreWindow.h"
 #include "ui/window/TrafficMonitorWindow.h"
+#include "write/SetButtons.h"
 
 using namespace qx;
 using namespace qx::test;
@@ -205,8 +205,9 @@ private slots:
         QCOMPARE(uiText(QString::fromUtf8("確認できません: 「+12*34」が返りました")),
                  QStringLiteral("Not confirmed: \"+12*34\" came back"));
         // A refusal inside a refusal: both parts in English.
-        QCOMPARE(uiText(QString::fromUtf8("書き込まれませんでした：制御文字 (U+0007) は送れません")),
-                 QStringLiteral("Not written: A control character (U+0007) cannot be sent"));
+        QCOMPARE(
+            uiText(QString::fromUtf8("書き込まれませんでした：制御文字 (U+0007) は送れません")),
+            QStringLiteral("Not written: A control character (U+0007) cannot be sent"));
         // What the controller or the operator wrote is never translated.
         QCOMPARE(uiText(QString::fromUtf8("接続 ")), QString::fromUtf8("接続 "));
         QCOMPARE(uiFieldText(QString::fromUtf8("接続")), QString::fromUtf8("接続"));
@@ -231,7 +232,8 @@ private slots:
         rig.controls().setText(QStringLiteral("Text1(23)"), QString::fromUtf8("あ"));
         runSetButton(*rig.fakes.form, 17);  // the access point's SSID
         QVERIFY(!rig.controls().mark(QStringLiteral("Text1(23)")).isEmpty());
-        rig.controls().setMark(QStringLiteral("Text2"), QString::fromUtf8("未入力のため計算できません"));
+        rig.controls().setMark(QStringLiteral("Text2"),
+                               QString::fromUtf8("未入力のため計算できません"));
         QTest::mouseClick(rig.widget<QPushButton>("Command80"), Qt::LeftButton);  // no file chosen
         rig.fakes.form->Command12_Click();
         const QStringList operatorValues{QString::fromUtf8("あ")};
@@ -241,7 +243,8 @@ private slots:
         QVERIFY2(japaneseLeft(monitor).isEmpty(), qPrintable(join(japaneseLeft(monitor))));
 
         // The progress bar with the name of a sequence, as it runs.
-        rig.window.sequenceProgress().started(QString::fromUtf8("設定の読み込み（シリアル）"), 46, 9000);
+        rig.window.sequenceProgress().started(QString::fromUtf8("設定の読み込み（シリアル）"), 46,
+                                              9000);
         QCOMPARE(rig.window.sequenceProgress().name(), QStringLiteral("Reading settings (serial)"));
         QVERIFY2(!hasJapanese(rig.window.sequenceProgress().count()),
                  qPrintable(rig.window.sequenceProgress().count()));
@@ -263,11 +266,14 @@ private slots:
                  qPrintable(join(japaneseLeft(restore, fileValues))));
 
         // The port list.
-        SerialPortsWindow ports([] { return QList<SerialPortRow>{{QStringLiteral("COM3"),
-                                                                  QStringLiteral("/dev/ttyUSB0"),
-                                                                  QString::fromUtf8("システムの一覧にない装置"),
-                                                                  {}}}; },
-                                {});
+        SerialPortsWindow ports(
+            [] {
+                return QList<SerialPortRow>{{QStringLiteral("COM3"),
+                                             QStringLiteral("/dev/ttyUSB0"),
+                                             QString::fromUtf8("システムの一覧にない装置"),
+                                             {}}};
+            },
+            {});
         QVERIFY2(japaneseLeft(&ports).isEmpty(), qPrintable(join(japaneseLeft(&ports))));
         SerialPortsWindow noPorts([] { return QList<SerialPortRow>{}; }, {});
         QVERIFY2(japaneseLeft(&noPorts).isEmpty(), qPrintable(join(japaneseLeft(&noPorts))));

@@ -63,8 +63,8 @@ void SerialPortsWindow::refresh() {
 // Every text of the window in the language in force; again on a LanguageChange.
 void SerialPortsWindow::showTexts() {
     setWindowTitle(tr("シリアルポート"));
-    table_.setHorizontalHeaderLabels({QStringLiteral("COM"), tr("デバイス"), tr("説明"),
-                                      QStringLiteral("USB ID")});
+    table_.setHorizontalHeaderLabels(
+        {QStringLiteral("COM"), tr("デバイス"), tr("説明"), QStringLiteral("USB ID")});
     note_.setText(empty_ ? tr("シリアルポートが見つかりません。")
                          : tr("COM 番号は「接続」の前に選ぶポートの番号です。"
                               "QUORVELX_COM<n> で別の装置を指定できます。"));

@@ -8,8 +8,10 @@ namespace qx {
 Language systemLanguage(const QStringList& uiLanguages) {
     for (const QString& tag : uiLanguages) {
         const QString primary = tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
-        if (primary.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0) return Language::Japanese;
-        if (primary.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0) return Language::English;
+        if (primary.compare(QLatin1String("ja"), Qt::CaseInsensitive) == 0)
+            return Language::Japanese;
+        if (primary.compare(QLatin1String("en"), Qt::CaseInsensitive) == 0)
+            return Language::English;
     }
     return Language::Japanese;
 }
@@ -60,8 +62,8 @@ void LanguageSwitch::use(Language language) {
     if (language == Language::English && tool_.load(QStringLiteral(":/i18n/quorvelx_en.qm")))
         toolInstalled_ = QCoreApplication::installTranslator(&tool_);
     if (qt_.load(QStringLiteral("qtbase_") + code, qtFolder) ||
-        qt_.load(QStringLiteral("qtbase_") + code, QCoreApplication::applicationDirPath() +
-                                                       QStringLiteral("/translations")))
+        qt_.load(QStringLiteral("qtbase_") + code,
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
         qtInstalled_ = QCoreApplication::installTranslator(&qt_);
     // Installing and removing post a LanguageChange to the application, which posts one to every
     // window: delivered here, every open window shows the new language before this returns.

@@ -47,8 +47,9 @@ std::vector<Format> makeFormats() {
             from = m.capturedEnd();
         }
         pattern += QRegularExpression::escape(text.mid(from));
-        formats.push_back({source, QRegularExpression(QRegularExpression::anchoredPattern(pattern),
-                                                      QRegularExpression::DotMatchesEverythingOption)});
+        formats.push_back(
+            {source, QRegularExpression(QRegularExpression::anchoredPattern(pattern),
+                                        QRegularExpression::DotMatchesEverythingOption)});
     }
     return formats;
 }
@@ -60,7 +61,7 @@ QString translated(const char* source) {
 }  // namespace
 
 QString uiText(const QString& source) {
-    if (source.isEmpty() || !hasJapanese(source)) return source;
+    if (source.isEmpty()) return source;
     const QByteArray utf8 = source.toUtf8();
     const QString exact = translated(utf8.constData());
     if (exact != source) return exact;

@@ -150,12 +150,14 @@ void addPage(LayoutBuilder& b, const QString& name, const QString& caption) {
 void addLinkControls(LayoutBuilder& b) {
     const QString win;  // the window itself
     b.panel("Picture10", win, QRect(4, 2, 150, 56));
-    b.option("Option7", "Picture10", QRect(8, 4, 136, 22), QT_TRANSLATE_NOOP("Form1", "シリアル接続"), true);
+    b.option("Option7", "Picture10", QRect(8, 4, 136, 22),
+             QT_TRANSLATE_NOOP("Form1", "シリアル接続"), true);
     b.option("Option8", "Picture10", QRect(8, 28, 136, 22), QT_TRANSLATE_NOOP("Form1", "LAN接続"));
 
     b.note(win, QRect(162, 9, 80, kLabelH), "Serial Port:");
     b.combo("Combo1", win, QRect(244, 6, 90, kFieldH), comPorts(), "COM10");
-    b.button("Command39", win, QRect(338, 5, 150, kButtonH), QT_TRANSLATE_NOOP("Form1", "デバイスマネージャー"));
+    b.button("Command39", win, QRect(338, 5, 150, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "デバイスマネージャー"));
 
     // The LAN set; the serial link is the designed choice, so it starts hidden.
     b.field("Text13", win, QRect(162, 33, 120, kFieldH), "192.168.1.1").visible = false;
@@ -164,7 +166,8 @@ void addLinkControls(LayoutBuilder& b) {
 
     // The serial and the LAN "接続" share one place; the link choice shows one of them.
     b.button("Command11", win, QRect(496, 5, 96, 50), QT_TRANSLATE_NOOP("Form1", "接続"));
-    b.button("Command61", win, QRect(496, 5, 96, 50), QT_TRANSLATE_NOOP("Form1", "接続")).visible = false;
+    b.button("Command61", win, QRect(496, 5, 96, 50), QT_TRANSLATE_NOOP("Form1", "接続")).visible =
+        false;
     b.button("Command12", win, QRect(598, 5, 96, 50), QT_TRANSLATE_NOOP("Form1", "切断"));
     b.add(Kind::Image, "Image3", win, QRect(700, 5, 50, 50)).visible = false;
 
@@ -180,10 +183,14 @@ void addLinkControls(LayoutBuilder& b) {
 void addMountFamilies(LayoutBuilder& b) {
     const QString panel = "Picture3";
     b.panel(panel, "Picture1", QRect(4, 4, 434, 58));
-    b.option(element("Option1", 0), panel, QRect(8, 6, 124, 22), QT_TRANSLATE_NOOP("Form1", "ビクセンSX2"), true);
-    b.option(element("Option1", 1), panel, QRect(136, 6, 116, 22), QT_TRANSLATE_NOOP("Form1", "ビクセンAP"));
-    b.option(element("Option1", 2), panel, QRect(256, 6, 150, 22), QT_TRANSLATE_NOOP("Form1", "タカハシNJP系"));
-    b.option(element("Option1", 3), panel, QRect(300, 30, 100, 22), QT_TRANSLATE_NOOP("Form1", "その他"));
+    b.option(element("Option1", 0), panel, QRect(8, 6, 124, 22),
+             QT_TRANSLATE_NOOP("Form1", "ビクセンSX2"), true);
+    b.option(element("Option1", 1), panel, QRect(136, 6, 116, 22),
+             QT_TRANSLATE_NOOP("Form1", "ビクセンAP"));
+    b.option(element("Option1", 2), panel, QRect(256, 6, 150, 22),
+             QT_TRANSLATE_NOOP("Form1", "タカハシNJP系"));
+    b.option(element("Option1", 3), panel, QRect(300, 30, 100, 22),
+             QT_TRANSLATE_NOOP("Form1", "その他"));
     b.option(element("Option1", 4), panel, QRect(8, 30, 280, 22),
              QT_TRANSLATE_NOOP("Form1", "ビクセンGP　スカイウォッチャーEQ5系"));
 }
@@ -194,7 +201,9 @@ void addGearTable(LayoutBuilder& b, const QString& parent) {
     addMountFamilies(b);
 
     const int columns[] = {38, 138, 238, 338};
-    const QString headers[] = {QT_TRANSLATE_NOOP("Form1", "モーターステップ"), QT_TRANSLATE_NOOP("Form1", "マイクロステップ"), QT_TRANSLATE_NOOP("Form1", "中間減速数"),
+    const QString headers[] = {QT_TRANSLATE_NOOP("Form1", "モーターステップ"),
+                               QT_TRANSLATE_NOOP("Form1", "マイクロステップ"),
+                               QT_TRANSLATE_NOOP("Form1", "中間減速数"),
                                QT_TRANSLATE_NOOP("Form1", "赤道儀ｷﾞｱ歯数")};
     for (int c = 0; c < 4; ++c) b.note(table, QRect(columns[c], 68, 100, kLabelH), headers[c]);
 
@@ -203,7 +212,8 @@ void addGearTable(LayoutBuilder& b, const QString& parent) {
         QString axis;
         int y;
         int firstField;
-    } axes[] = {{QT_TRANSLATE_NOOP("Form1", "赤経"), 88, 2}, {QT_TRANSLATE_NOOP("Form1", "赤緯"), 114, 6}};
+    } axes[] = {{QT_TRANSLATE_NOOP("Form1", "赤経"), 88, 2},
+                {QT_TRANSLATE_NOOP("Form1", "赤緯"), 114, 6}};
     for (const auto& axis : axes) {
         b.note(table, QRect(6, axis.y + 3, 30, kLabelH), axis.axis);
         for (int c = 0; c < 4; ++c)
@@ -214,12 +224,14 @@ void addGearTable(LayoutBuilder& b, const QString& parent) {
     b.note(table, QRect(6, 145, 30, kLabelH), QT_TRANSLATE_NOOP("Form1", "係数"));
     b.field(text1(22), table, QRect(42, 142, 88, kFieldH));
 
-    b.comboRow(table, QPoint(6, 170), 150, QT_TRANSLATE_NOOP("Form1", "赤経：標準時ステップ"), "Combo4", 80, microsteps(), 21);
-    b.comboRow(table, QPoint(6, 196), 150, QT_TRANSLATE_NOOP("Form1", "赤経：　導入時ステップ"), "Combo5", 80, microsteps(),
-               22);
-    b.comboRow(table, QPoint(6, 222), 150, QT_TRANSLATE_NOOP("Form1", "赤緯：標準時ステップ"), "Combo6", 80, microsteps(), 23);
-    b.comboRow(table, QPoint(6, 248), 150, QT_TRANSLATE_NOOP("Form1", "赤緯：　導入時ステップ"), "Combo7", 80, microsteps(),
-               24);
+    b.comboRow(table, QPoint(6, 170), 150, QT_TRANSLATE_NOOP("Form1", "赤経：標準時ステップ"),
+               "Combo4", 80, microsteps(), 21);
+    b.comboRow(table, QPoint(6, 196), 150, QT_TRANSLATE_NOOP("Form1", "赤経：　導入時ステップ"),
+               "Combo5", 80, microsteps(), 22);
+    b.comboRow(table, QPoint(6, 222), 150, QT_TRANSLATE_NOOP("Form1", "赤緯：標準時ステップ"),
+               "Combo6", 80, microsteps(), 23);
+    b.comboRow(table, QPoint(6, 248), 150, QT_TRANSLATE_NOOP("Form1", "赤緯：　導入時ステップ"),
+               "Combo7", 80, microsteps(), 24);
 
     b.note(table, QRect(6, 281, 150, kLabelH), "Maximum slew rate (°/s)");
     b.field("Text10", table, QRect(158, 278, 130, kFieldH));
@@ -245,22 +257,31 @@ void addSlewSpeed(LayoutBuilder& b, const QString& parent) {
         b.button(element("Command48", i), parent, QRect(6 + column * 47, 376 + row * 26, 45, 24),
                  percentages[i]);
     }
-    b.note(parent, QRect(6, 430, 426, kLabelH), QT_TRANSLATE_NOOP("Form1", "（保存できるのは200%までで専用ファームのみ）"));
+    b.note(parent, QRect(6, 430, 426, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "（保存できるのは200%までで専用ファームのみ）"));
 }
 
 void addBacklashAndAcceleration(LayoutBuilder& b, const QString& parent) {
-    b.fieldRow(parent, QPoint(6, 456), 160, 80, 8, QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤経"), 8, 9);
-    b.fieldRow(parent, QPoint(6, 484), 160, 80, 9, QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤緯"), 9, 10);
+    b.fieldRow(parent, QPoint(6, 456), 160, 80, 8,
+               QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤経"), 8, 9);
+    b.fieldRow(parent, QPoint(6, 484), 160, 80, 9,
+               QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤緯"), 9, 10);
 
-    b.comboRow(parent, QPoint(6, 516), 40, QT_TRANSLATE_NOOP("Form1", "加速時"), "Combo8", 60, grades(), 25);
-    b.comboRow(parent, QPoint(176, 516), 40, QT_TRANSLATE_NOOP("Form1", "減速時"), "Combo9", 60, grades(), 26);
+    b.comboRow(parent, QPoint(6, 516), 40, QT_TRANSLATE_NOOP("Form1", "加速時"), "Combo8", 60,
+               grades(), 25);
+    b.comboRow(parent, QPoint(176, 516), 40, QT_TRANSLATE_NOOP("Form1", "減速時"), "Combo9", 60,
+               grades(), 26);
     b.note(parent, QRect(6, 544, 428, kLabelH),
-           QT_TRANSLATE_NOOP("Form1", "加減速倍率　（赤経、赤緯共通）５段階　1:最高速加速 >>>>> 5:最低速加速"));
+           QT_TRANSLATE_NOOP(
+               "Form1", "加減速倍率　（赤経、赤緯共通）５段階　1:最高速加速 >>>>> 5:最低速加速"));
 }
 
 void addCalculator(LayoutBuilder& b, const QString& parent) {
-    b.note(parent, QRect(458, 4, 346, 32),
-           QT_TRANSLATE_NOOP("Form1", "上記の表に数値を入力し計算パネルを選択すると下記のモーターギア設定が計算されます。"));
+    b.note(
+        parent, QRect(458, 4, 346, 32),
+        QT_TRANSLATE_NOOP(
+            "Form1",
+            "上記の表に数値を入力し計算パネルを選択すると下記のモーターギア設定が計算されます。"));
     b.add(Kind::Image, "Image1", parent, QRect(458, 40, 100, 44));
     b.button("Command44", parent, QRect(566, 49, 64, 26), QT_TRANSLATE_NOOP("Form1", "計算"));
 
@@ -268,26 +289,35 @@ void addCalculator(LayoutBuilder& b, const QString& parent) {
     b.panel("Picture7", parent, QRect(640, 44, 160, 36)).visible = false;
     b.label("Label3", "Picture7", QRect(0, 0, 160, 36), QT_TRANSLATE_NOOP("Form1", "書き込み中"));
 
-    b.note(
-        parent, QRect(458, 90, 346, 32),
-        QT_TRANSLATE_NOOP("Form1", "＝　赤道儀のウオーム歯車の歯数×中間ギア（ベルトプーリー）×モーターの１回転のステップ数／"
-                                   "360"));
+    b.note(parent, QRect(458, 90, 346, 32),
+           QT_TRANSLATE_NOOP("Form1",
+                             "＝　赤道儀のウオーム歯車の歯数×中間ギア（ベルトプーリー）×モーターの"
+                             "１回転のステップ数／"
+                             "360"));
     b.fieldRow(parent, QPoint(458, 128), 166, 90, 0, "MaxRate", 0, 0);
-    b.fieldRow(parent, QPoint(458, 156), 166, 90, 3, QT_TRANSLATE_NOOP("Form1", "ステップ/ウォーム１回転"), 3, 3);
-    b.fieldRow(parent, QPoint(458, 184), 166, 90, 4, QT_TRANSLATE_NOOP("Form1", "赤緯ウォーム対ステップ"), 4, 4);
+    b.fieldRow(parent, QPoint(458, 156), 166, 90, 3,
+               QT_TRANSLATE_NOOP("Form1", "ステップ/ウォーム１回転"), 3, 3);
+    b.fieldRow(parent, QPoint(458, 184), 166, 90, 4,
+               QT_TRANSLATE_NOOP("Form1", "赤緯ウォーム対ステップ"), 4, 4);
     b.note(parent, QRect(458, 212, 346, 32),
-           QT_TRANSLATE_NOOP("Form1", "MaxRate値を小さくすると導入スピードが上がります。（最小値25）"));
+           QT_TRANSLATE_NOOP("Form1",
+                             "MaxRate値を小さくすると導入スピードが上がります。（最小値25）"));
 
-    b.button("Command19", parent, QRect(458, 248, 150, 26), QT_TRANSLATE_NOOP("Form1", "コントローラ書込"));
+    b.button("Command19", parent, QRect(458, 248, 150, 26),
+             QT_TRANSLATE_NOOP("Form1", "コントローラ書込"));
     b.note(parent, QRect(458, 278, 346, kLabelH),
            QT_TRANSLATE_NOOP("Form1", "計算が終わりましたらコントローラーに書き込みができます。"));
 }
 
 void addDirectionButtons(LayoutBuilder& b, const QString& parent) {
-    b.lampButton(parent, QRect(458, 302, 100, kButtonH), "Command1", QT_TRANSLATE_NOOP("Form1", "赤経方位+"), "Shape1");
-    b.lampButton(parent, QRect(588, 302, 100, kButtonH), "Command2", QT_TRANSLATE_NOOP("Form1", "赤経方位-"), "Shape2");
-    b.lampButton(parent, QRect(458, 330, 100, kButtonH), "Command3", QT_TRANSLATE_NOOP("Form1", "赤緯高度+"), "Shape3");
-    b.lampButton(parent, QRect(588, 330, 100, kButtonH), "Command4", QT_TRANSLATE_NOOP("Form1", "赤緯高度-"), "Shape4");
+    b.lampButton(parent, QRect(458, 302, 100, kButtonH), "Command1",
+                 QT_TRANSLATE_NOOP("Form1", "赤経方位+"), "Shape1");
+    b.lampButton(parent, QRect(588, 302, 100, kButtonH), "Command2",
+                 QT_TRANSLATE_NOOP("Form1", "赤経方位-"), "Shape2");
+    b.lampButton(parent, QRect(458, 330, 100, kButtonH), "Command3",
+                 QT_TRANSLATE_NOOP("Form1", "赤緯高度+"), "Shape3");
+    b.lampButton(parent, QRect(588, 330, 100, kButtonH), "Command4",
+                 QT_TRANSLATE_NOOP("Form1", "赤緯高度-"), "Shape4");
 }
 
 // The motor-gear panel: shown only for the controller model that has these settings.
@@ -300,16 +330,20 @@ void addMotorGearPanel(LayoutBuilder& b, const QString& parent) {
         int field;
         int set;
     } rows[] = {
-        {1, QT_TRANSLATE_NOOP("Form1", "RAモーターステップ/１度"), 1, 1}, {16, QT_TRANSLATE_NOOP("Form1", "RAモーター回転方向"), 100, -1},
-        {18, QT_TRANSLATE_NOOP("Form1", "RAマイクロステップ"), 101, -1},  {2, QT_TRANSLATE_NOOP("Form1", "DECモーターステップ/１度"), 2, 2},
-        {17, QT_TRANSLATE_NOOP("Form1", "DECモーター回転方向"), 102, -1}, {19, QT_TRANSLATE_NOOP("Form1", "DECマイクロステップ"), 103, -1},
+        {1, QT_TRANSLATE_NOOP("Form1", "RAモーターステップ/１度"), 1, 1},
+        {16, QT_TRANSLATE_NOOP("Form1", "RAモーター回転方向"), 100, -1},
+        {18, QT_TRANSLATE_NOOP("Form1", "RAマイクロステップ"), 101, -1},
+        {2, QT_TRANSLATE_NOOP("Form1", "DECモーターステップ/１度"), 2, 2},
+        {17, QT_TRANSLATE_NOOP("Form1", "DECモーター回転方向"), 102, -1},
+        {19, QT_TRANSLATE_NOOP("Form1", "DECマイクロステップ"), 103, -1},
     };
     int y = 4;
     for (const auto& row : rows) {
         b.fieldRow(panel, QPoint(4, y), 170, 84, row.caption, row.text, row.field, row.set);
         y += 26;
     }
-    b.note(panel, QRect(4, 162, 338, kLabelH), QT_TRANSLATE_NOOP("Form1", "1：正転（時計回り）　0：逆転（反時計回り）"));
+    b.note(panel, QRect(4, 162, 338, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "1：正転（時計回り）　0：逆転（反時計回り）"));
     b.button("Command52", panel, QRect(4, 184, 100, 26), QT_TRANSLATE_NOOP("Form1", "書き込み"));
 }
 
@@ -329,10 +363,13 @@ void addGearPage(LayoutBuilder& b) {
 void addTimePage(LayoutBuilder& b) {
     const QString p = page(1);
     addPage(b, p, QT_TRANSLATE_NOOP("Form1", "日時/観測地"));
-    b.note(p, QRect(10, 8, 780, kLabelH),
-           QT_TRANSLATE_NOOP("Form1", "正確に自動導入をするには必ず日時・観測地情報があっている必要があります。"));
+    b.note(
+        p, QRect(10, 8, 780, kLabelH),
+        QT_TRANSLATE_NOOP(
+            "Form1", "正確に自動導入をするには必ず日時・観測地情報があっている必要があります。"));
 
-    b.add(Kind::Frame, "Frame1", p, QRect(10, 34, 440, 112), QT_TRANSLATE_NOOP("Form1", "　パソコンのシステム時間　"));
+    b.add(Kind::Frame, "Frame1", p, QRect(10, 34, 440, 112),
+          QT_TRANSLATE_NOOP("Form1", "　パソコンのシステム時間　"));
     b.label("Label4", "Frame1", QRect(14, 24, 412, 20), QT_TRANSLATE_NOOP("Form1", "現在時間JST"));
     b.label("Label5", "Frame1", QRect(14, 50, 412, 20), QT_TRANSLATE_NOOP("Form1", "世界時間UT"));
     b.label("Label6", "Frame1", QRect(14, 76, 412, 20), QT_TRANSLATE_NOOP("Form1", "時差 "));
@@ -340,7 +377,8 @@ void addTimePage(LayoutBuilder& b) {
 
     b.fieldRow(p, QPoint(10, 162), 170, 110, 5, QT_TRANSLATE_NOOP("Form1", "観測地　経度"), 5, 11);
     b.fieldRow(p, QPoint(10, 192), 170, 110, 6, QT_TRANSLATE_NOOP("Form1", "観測地　緯度"), 6, 12);
-    b.fieldRow(p, QPoint(10, 222), 170, 110, 7, QT_TRANSLATE_NOOP("Form1", "UTC OFFSET（時差）"), 7, 13);
+    b.fieldRow(p, QPoint(10, 222), 170, 110, 7, QT_TRANSLATE_NOOP("Form1", "UTC OFFSET（時差）"), 7,
+               13);
     b.note(p, QRect(354, 225, 200, kLabelH), QT_TRANSLATE_NOOP("Form1", "日本では+9になります。"));
 
     // What the controller reports as its date and time.
@@ -349,8 +387,11 @@ void addTimePage(LayoutBuilder& b) {
     b.note(p, QRect(160, 273, 20, kLabelH), "UT");
     b.field(text1(15), p, QRect(182, 270, 110, kFieldH));
     b.button("Command34", p, QRect(298, 269, 48, kButtonH), "Set");
-    b.note(p, QRect(10, 300, 780, kLabelH),
-           QT_TRANSLATE_NOOP("Form1", "表示されている内容とパソコンのシステム時間とが相違がある場合はSETが必要になります。"));
+    b.note(
+        p, QRect(10, 300, 780, kLabelH),
+        QT_TRANSLATE_NOOP(
+            "Form1",
+            "表示されている内容とパソコンのシステム時間とが相違がある場合はSETが必要になります。"));
 }
 
 // ---- page 2: limits, home position, mount mode and functions -------------------------------
@@ -371,19 +412,26 @@ void addHomePosition(LayoutBuilder& b, const QString& p) {
     b.panel(panel, p, QRect(10, 128, 390, 114));
     b.note(panel, QRect(6, 9, 150, kLabelH), QT_TRANSLATE_NOOP("Form1", "○極北ホームポジション"));
     b.button("Command29", panel, QRect(160, 6, kSetW, kButtonH), "SET");
-    b.fieldRow(panel, QPoint(6, 36), 170, 80, 14, QT_TRANSLATE_NOOP("Form1", "HOMEポジション　高度"), 20, 14);
-    b.fieldRow(panel, QPoint(6, 64), 170, 80, 15, QT_TRANSLATE_NOOP("Form1", "HOMEポジション　方位"), 21, 15);
-    b.note(panel, QRect(6, 92, 378, kLabelH), QT_TRANSLATE_NOOP("Form1", "方位：北 0、東 90、南 180、西 270"));
+    b.fieldRow(panel, QPoint(6, 36), 170, 80, 14,
+               QT_TRANSLATE_NOOP("Form1", "HOMEポジション　高度"), 20, 14);
+    b.fieldRow(panel, QPoint(6, 64), 170, 80, 15,
+               QT_TRANSLATE_NOOP("Form1", "HOMEポジション　方位"), 21, 15);
+    b.note(panel, QRect(6, 92, 378, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "方位：北 0、東 90、南 180、西 270"));
 }
 
 void addMountMode(LayoutBuilder& b, const QString& p) {
     const QString panel = "Picture5";
     b.panel(panel, p, QRect(10, 250, 390, 116));
     b.note(panel, QRect(6, 6, 200, kLabelH), QT_TRANSLATE_NOOP("Form1", "運用モード切替"));
-    b.lampButton(panel, QRect(6, 28, 130, kButtonH), "Command55", QT_TRANSLATE_NOOP("Form1", "ドイツ型モード"), "Shape17");
-    b.lampButton(panel, QRect(6, 56, 130, kButtonH), "Command53", QT_TRANSLATE_NOOP("Form1", "フォーク型モード"), "Shape19");
-    b.lampButton(panel, QRect(6, 84, 130, kButtonH), "Command56", QT_TRANSLATE_NOOP("Form1", "経緯台モード"), "Shape18");
-    b.note(panel, QRect(166, 61, 216, kLabelH), QT_TRANSLATE_NOOP("Form1", "設定後電源を入れなおしてください"));
+    b.lampButton(panel, QRect(6, 28, 130, kButtonH), "Command55",
+                 QT_TRANSLATE_NOOP("Form1", "ドイツ型モード"), "Shape17");
+    b.lampButton(panel, QRect(6, 56, 130, kButtonH), "Command53",
+                 QT_TRANSLATE_NOOP("Form1", "フォーク型モード"), "Shape19");
+    b.lampButton(panel, QRect(6, 84, 130, kButtonH), "Command56",
+                 QT_TRANSLATE_NOOP("Form1", "経緯台モード"), "Shape18");
+    b.note(panel, QRect(166, 61, 216, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "設定後電源を入れなおしてください"));
 }
 
 // One function with its ON and OFF buttons, each with its lamp, and an optional note.
@@ -397,15 +445,17 @@ struct FunctionRow {
 
 void addFunctions(LayoutBuilder& b, const QString& p) {
     const FunctionRow rows[] = {
-        {QT_TRANSLATE_NOOP("Form1", "標準スピード運転子午線制限停止動作"), "Command8", "Limit ON", "Shape5", "Command7",
-         "Limit OFF", "Shape6", "", false},
-        {QT_TRANSLATE_NOOP("Form1", "自動導入子午線自動反転"), "Command21", "ON", "Shape7", "Command20", "OFF", "Shape8", "",
-         false},
-        {QT_TRANSLATE_NOOP("Form1", "恒星時運転子午線自動反転"), "Command15", "ON", "Shape9", "Command16", "OFF", "Shape10",
-         QT_TRANSLATE_NOOP("Form1", "設定は保存されません"), false},
-        {QT_TRANSLATE_NOOP("Form1", "子午線反転時動作一旦停止"), "Command17", "ON", "Shape11", "Command18", "OFF", "Shape12",
+        {QT_TRANSLATE_NOOP("Form1", "標準スピード運転子午線制限停止動作"), "Command8", "Limit ON",
+         "Shape5", "Command7", "Limit OFF", "Shape6", "", false},
+        {QT_TRANSLATE_NOOP("Form1", "自動導入子午線自動反転"), "Command21", "ON", "Shape7",
+         "Command20", "OFF", "Shape8", "", false},
+        {QT_TRANSLATE_NOOP("Form1", "恒星時運転子午線自動反転"), "Command15", "ON", "Shape9",
+         "Command16", "OFF", "Shape10", QT_TRANSLATE_NOOP("Form1", "設定は保存されません"), false},
+        {QT_TRANSLATE_NOOP("Form1", "子午線反転時動作一旦停止"), "Command17", "ON", "Shape11",
+         "Command18", "OFF", "Shape12",
          QT_TRANSLATE_NOOP("Form1", "ステータスを読み込まないので接続時は緑色のままです。"), true},
-        {QT_TRANSLATE_NOOP("Form1", "ビープ音　有無"), "Command13", "ON", "Shape13", "Command14", "OFF", "Shape14", "", false},
+        {QT_TRANSLATE_NOOP("Form1", "ビープ音　有無"), "Command13", "ON", "Shape13", "Command14",
+         "OFF", "Shape14", "", false},
     };
     int y = 10;
     for (const FunctionRow& row : rows) {
@@ -449,7 +499,9 @@ void addOperationPage(LayoutBuilder& b) {
         QString heading;
         std::vector<std::pair<QString, QString>> buttons;  // name, caption
     } rows[] = {
-        {12, QT_TRANSLATE_NOOP("Form1", "モーター運転動作"), {{"Command10", "ON"}, {"Command9", "OFF"}}},
+        {12,
+         QT_TRANSLATE_NOOP("Form1", "モーター運転動作"),
+         {{"Command10", "ON"}, {"Command9", "OFF"}}},
         {50,
          QT_TRANSLATE_NOOP("Form1", "追尾レート"),
          {{"Command27", QT_TRANSLATE_NOOP("Form1", "恒星時")},
@@ -466,9 +518,16 @@ void addOperationPage(LayoutBuilder& b) {
         {126,
          QT_TRANSLATE_NOOP("Form1", "導入スピード"),
          {{"Command47", "×8.0"}, {"Command46", "×24"}, {"Command45", "×48"}, {"Command50", "MAX"}}},
-        {176, QT_TRANSLATE_NOOP("Form1", "HOME運転動作"), {{"Command51", QT_TRANSLATE_NOOP("Form1", "導入")}}},
-        {214, QT_TRANSLATE_NOOP("Form1", "PARK運転動作"), {{"Command57", QT_TRANSLATE_NOOP("Form1", "導入")}, {"Command59", QT_TRANSLATE_NOOP("Form1", "解除")}}},
-        {252, QT_TRANSLATE_NOOP("Form1", "PARK位置設定"), {{"Command58", QT_TRANSLATE_NOOP("Form1", "設定")}}},
+        {176,
+         QT_TRANSLATE_NOOP("Form1", "HOME運転動作"),
+         {{"Command51", QT_TRANSLATE_NOOP("Form1", "導入")}}},
+        {214,
+         QT_TRANSLATE_NOOP("Form1", "PARK運転動作"),
+         {{"Command57", QT_TRANSLATE_NOOP("Form1", "導入")},
+          {"Command59", QT_TRANSLATE_NOOP("Form1", "解除")}}},
+        {252,
+         QT_TRANSLATE_NOOP("Form1", "PARK位置設定"),
+         {{"Command58", QT_TRANSLATE_NOOP("Form1", "設定")}}},
     };
     int heading = 0;
     for (const auto& row : rows) {
@@ -506,15 +565,18 @@ void addWirelessPage(LayoutBuilder& b) {
     const QString p = page(4);
     addPage(b, p, QT_TRANSLATE_NOOP("Form1", "WiFi設定"));
 
-    b.note(p, QRect(10, 15, 120, kLabelH), "IP adress");
+    b.note(p, QRect(10, 15, 120, kLabelH), QT_TRANSLATE_NOOP("Form1", "IP adress"));
     b.field(text1(55), p, QRect(134, 12, 200, kFieldH));
-    b.comboRow(p, QPoint(10, 44), 122, QT_TRANSLATE_NOOP("Form1", "使用チャンネル"), "Combo3", 70, channels(), 16);
+    b.comboRow(p, QPoint(10, 44), 122, QT_TRANSLATE_NOOP("Form1", "使用チャンネル"), "Combo3", 70,
+               channels(), 16);
 
     addWirelessCredentials(b, p, 84, QT_TRANSLATE_NOOP("Form1", "アクセスポイント"), 23, 24, 17);
     addWirelessCredentials(b, p, 174, QT_TRANSLATE_NOOP("Form1", "ステーションモード"), 40, 41, 19);
 
-    b.note(p, QRect(10, 268, 400, kLabelH), QT_TRANSLATE_NOOP("Form1", "起動時のWIFIモード（設定後再起動が必要）"));
-    b.button("Command35", p, QRect(20, 290, 140, 26), QT_TRANSLATE_NOOP("Form1", "アクセスポイント"));
+    b.note(p, QRect(10, 268, 400, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "起動時のWIFIモード（設定後再起動が必要）"));
+    b.button("Command35", p, QRect(20, 290, 140, 26),
+             QT_TRANSLATE_NOOP("Form1", "アクセスポイント"));
     b.button("Command36", p, QRect(166, 290, 120, 26), QT_TRANSLATE_NOOP("Form1", "ステーション"));
 }
 
@@ -522,27 +584,41 @@ void addWirelessPage(LayoutBuilder& b) {
 
 void addLowerStrip(LayoutBuilder& b) {
     const QString win;
-    b.note(win, QRect(6, 706, 216, kLabelH), QT_TRANSLATE_NOOP("Form1", "赤道儀モデル　プリセット(タイトル）"));
+    b.note(win, QRect(6, 706, 216, kLabelH),
+           QT_TRANSLATE_NOOP("Form1", "赤道儀モデル　プリセット(タイトル）"));
     b.combo("Combo2", win, QRect(224, 703, 90, kFieldH), {"AP", "GP", "EQ5", "NJP", "USER"});
-    b.button("Command28", win, QRect(318, 702, 120, kButtonH), QT_TRANSLATE_NOOP("Form1", "USERﾌﾟﾘｾｯﾄ保存"));
-    b.button("Command38", win, QRect(442, 702, 90, kButtonH), QT_TRANSLATE_NOOP("Form1", "手動計算"));
+    b.button("Command28", win, QRect(318, 702, 120, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "USERﾌﾟﾘｾｯﾄ保存"));
+    b.button("Command38", win, QRect(442, 702, 90, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "手動計算"));
     // Opens the traffic monitor: every command sent and reply received, and where it went.
-    b.button("Command82", win, QRect(536, 702, 72, kButtonH), QT_TRANSLATE_NOOP("Form1", "通信ログ"));
-    b.button(setButton(27), win, QRect(612, 702, 120, kButtonH), QT_TRANSLATE_NOOP("Form1", "工場出荷時設定"));
-    b.button(setButton(28), win, QRect(736, 702, 84, kButtonH), QT_TRANSLATE_NOOP("Form1", "再起動"));
+    b.button("Command82", win, QRect(536, 702, 72, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "通信ログ"));
+    b.button(setButton(27), win, QRect(612, 702, 120, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "工場出荷時設定"));
+    b.button(setButton(28), win, QRect(736, 702, 84, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "再起動"));
 
-    b.button("Command30", win, QRect(6, 734, 100, kButtonH), QT_TRANSLATE_NOOP("Form1", "ガイド×0.5"));
+    b.button("Command30", win, QRect(6, 734, 100, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "ガイド×0.5"));
     b.button("Command31", win, QRect(110, 734, 90, kButtonH), QT_TRANSLATE_NOOP("Form1", "微動×8"));
-    b.button("Command32", win, QRect(204, 734, 90, kButtonH), QT_TRANSLATE_NOOP("Form1", "粗動×20"));
-    b.button("Command33", win, QRect(298, 734, 90, kButtonH), QT_TRANSLATE_NOOP("Form1", "導入×48"));
-    // The window's language: the system's until the operator chooses one.
-    b.combo("Combo10", win, QRect(436, 735, 72, kFieldH),
-            {QT_TRANSLATE_NOOP("Form1", "日本語"), QStringLiteral("English")})
+    b.button("Command32", win, QRect(204, 734, 90, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "粗動×20"));
+    b.button("Command33", win, QRect(298, 734, 90, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "導入×48"));
+    // The window's language: the system's until the operator chooses one; Japanese by design.
+    const QString japanese = QT_TRANSLATE_NOOP("Form1", "日本語");
+    b.combo("Combo10", win, QRect(436, 735, 72, kFieldH), {japanese, QStringLiteral("English")},
+            japanese)
         .toolTip = QT_TRANSLATE_NOOP("Form1", "言語 / Language");
 
     // A backup of what the last read brought in, and its restore: offered once a read completes.
-    b.button("Command80", win, QRect(612, 734, 102, kButtonH), QT_TRANSLATE_NOOP("Form1", "設定保存…")).enabled = false;
-    b.button("Command81", win, QRect(718, 734, 102, kButtonH), QT_TRANSLATE_NOOP("Form1", "設定復元…")).enabled = false;
+    b.button("Command80", win, QRect(612, 734, 102, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "設定保存…"))
+        .enabled = false;
+    b.button("Command81", win, QRect(718, 734, 102, kButtonH),
+             QT_TRANSLATE_NOOP("Form1", "設定復元…"))
+        .enabled = false;
 
     // Fields that hold replies nobody needs to see: below the window's visible area.
     for (int i = 16; i <= 19; ++i)

@@ -150,10 +150,11 @@ void ControlBinding::listenToOperator(const QString& name, QWidget* widget) {
         connect(edit, &QLineEdit::textEdited, this,
                 [this, name](const QString& text) { controls_.setText(name, text); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        connect(combo, &QComboBox::currentTextChanged, this, [this, name, combo](const QString& text) {
-            const Controls::State* state = controls_.state(name);
-            controls_.setText(name, state ? comboSource(combo, state->design, text) : text);
-        });
+        connect(combo, &QComboBox::currentTextChanged, this,
+                [this, name, combo](const QString& text) {
+                    const Controls::State* state = controls_.state(name);
+                    controls_.setText(name, state ? comboSource(combo, state->design, text) : text);
+                });
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         // A click always selects, as on the original window; showing the model afterwards undoes
         // the unchecking a click on a selected button would do.

@@ -80,7 +80,8 @@ void Form1Window::wireEvents() {
 void Form1Window::setLanguageSwitch(LanguageSwitch* languages) {
     languages_ = languages;
     if (languages_)
-        form_.controls().setText(QLatin1String(kLanguageCombo), languageEntry(languages_->current()));
+        form_.controls().setText(QLatin1String(kLanguageCombo),
+                                 languageEntry(languages_->current()));
 }
 
 // The operator's choice of language: in force at once in every window, and remembered in the

@@ -17,7 +17,8 @@ class TrafficMonitorWindow;
 
 inline const char* const kTrafficMonitorButton = "Command82";  // "通信ログ"
 inline const char* const kLanguageCombo = "Combo10";           // "言語 / Language"
-// The key of the window's language in the tool's preferences file: "ja", "en"; absent: the system's.
+// The key of the window's language in the tool's preferences file: "ja", "en"; absent: the
+// system's.
 inline const char* const kLanguageKey = "language";
 
 class ControlBinding;

@@ -1,9 +1,9 @@
 #include "ui/window/SequenceProgressBar.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
 #include <QProgressBar>
 
 #include "ui/language/UiText.h"

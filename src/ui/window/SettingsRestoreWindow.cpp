@@ -155,7 +155,8 @@ void SettingsRestoreWindow::showTexts() {
     table_->setHorizontalHeaderLabels(
         {tr("項目"), tr("現在の値"), tr("ファイルの値"), tr("書込"), tr("結果")});
     for (int row = 0; row < int(plan_.rows.size()); ++row)
-        table_->item(row, Setting)->setText(uiText(QString::fromUtf8(plan_.rows[row].setting->caption)));
+        table_->item(row, Setting)
+            ->setText(uiText(QString::fromUtf8(plan_.rows[row].setting->caption)));
     showValues();
 }
 
