@@ -19,6 +19,11 @@ packages=(
     fonts-ipafont-gothic
     # Pseudo-terminal pairs for the serial tests; the ping of the controller's address.
     socat iputils-ping
+    # The English translation: lupdate and lrelease, their CMake functions (qt6_add_lrelease),
+    # and Qt's own texts in Japanese and English (qtbase_ja.qm, qtbase_en.qm).
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+    # The check of the software centres' metadata (appstreamcli validate).
+    appstream
 )
 for option in "$@"; do
     case "$option" in

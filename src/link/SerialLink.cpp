@@ -12,8 +12,9 @@
 namespace qx {
 
 namespace {
-const QString kNoPortText = QStringLiteral("現在使用できるポートがありません。");
-const QString kNoPortTitle = QStringLiteral("通信エラー");
+const QString kNoPortText =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "現在使用できるポートがありません。"));
+const QString kNoPortTitle = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信エラー"));
 }  // namespace
 
 Comm::Comm(Form1& form) : form_(form) {

@@ -80,25 +80,26 @@ QVariant TrafficLog::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
     switch (section) {
         case Time:
-            return QStringLiteral("時刻(ms)");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "時刻(ms)"));
         case LinkColumn:
-            return QStringLiteral("回線");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "回線"));
         case Event:
-            return QStringLiteral("種類");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "種類"));
         case Text:
-            return QStringLiteral("内容");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "内容"));
         case Index:
             return QStringLiteral("QueryIndex");
         case Destination:
-            return QStringLiteral("行き先");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "行き先"));
     }
     return {};
 }
 
 TrafficSave saveTrafficLog(const TrafficLog& log, FileDialogs& dialogs) {
-    const std::optional<QString> path =
-        dialogs.saveFileName(QStringLiteral("通信ログ保存"), QStringLiteral("QuorvelX-traffic.txt"),
-                             QStringLiteral("テキストファイル (*.txt)"));
+    const std::optional<QString> path = dialogs.saveFileName(
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信ログ保存")),
+        QStringLiteral("QuorvelX-traffic.txt"),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "テキストファイル (*.txt)")));
     if (!path) return TrafficSave::Cancelled;
     return saveFileAtomically(*path, log.allRowsText().toUtf8(), FileAccess::Default)
                ? TrafficSave::Saved

@@ -29,29 +29,30 @@ QString visibleControlCharacters(const QString& text) {
 }
 
 QString linkName(Link link) {
-    return link == Link::Serial ? QStringLiteral("シリアル") : QStringLiteral("LAN");
+    return link == Link::Serial ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "シリアル"))
+                                : QStringLiteral("LAN");
 }
 
 QString eventName(TrafficEvent event) {
     switch (event) {
         case TrafficEvent::Connect:
-            return QStringLiteral("接続");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "接続"));
         case TrafficEvent::Close:
-            return QStringLiteral("切断");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "切断"));
         case TrafficEvent::Sent:
-            return QStringLiteral("送信");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "送信"));
         case TrafficEvent::Received:
-            return QStringLiteral("受信");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "受信"));
         case TrafficEvent::Rejected:
-            return QStringLiteral("受信(範囲外)");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "受信(範囲外)"));
         case TrafficEvent::Dropped:
-            return QStringLiteral("破棄");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "破棄"));
         case TrafficEvent::LostAfterHash:
-            return QStringLiteral("破棄(#の後)");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "破棄(#の後)"));
         case TrafficEvent::Diagnosis:
-            return QStringLiteral("診断");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "診断"));
         case TrafficEvent::Note:
-            return QStringLiteral("記録");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "記録"));
     }
     return {};
 }
@@ -68,7 +69,8 @@ QString queryIndexText(const TrafficRecord& record) {
 
 QString destinationText(const TrafficRecord& record) {
     if (record.event != TrafficEvent::Received) return {};
-    return record.destination.isEmpty() ? QStringLiteral("(なし)") : record.destination;
+    return record.destination.isEmpty() ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "(なし)"))
+                                        : record.destination;
 }
 
 QString trafficRowText(const TrafficRow& row) {

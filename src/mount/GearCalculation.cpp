@@ -12,9 +12,12 @@ namespace qx {
 namespace {
 
 // Why a step could not be computed, shown on the input to blame.
-const QString kEmptyReason = QStringLiteral("未入力のため計算できません");
-const QString kZeroReason = QStringLiteral("0 または数値でないため計算できません");
-const QString kTooLargeReason = QStringLiteral("値が大きすぎて計算できません");
+const QString kEmptyReason =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "未入力のため計算できません"));
+const QString kZeroReason =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "0 または数値でないため計算できません"));
+const QString kTooLargeReason =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "値が大きすぎて計算できません"));
 
 bool isCalculatorReason(const QString& mark) {
     return mark == kEmptyReason || mark == kZeroReason || mark == kTooLargeReason;

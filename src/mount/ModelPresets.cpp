@@ -51,7 +51,8 @@ void clickDirection(Form1& form, D direction) {
 }  // namespace
 
 void applyModelPreset(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("機種の選択と書込"));
+    const LongSequence sequence(form,
+                                QStringLiteral(QT_TRANSLATE_NOOP("Form1", "機種の選択と書込")));
     if (sequence.refused()) return;
     Controls& c = form.controls();
     const QString entry = c.text(QStringLiteral("Combo2"));

@@ -19,14 +19,15 @@ namespace qx {
 namespace {
 
 const QString kButton = QStringLiteral("Command19");
-const QString kCalculatingCaption = QStringLiteral("書込中");
-const QString kDoneCaption = QStringLiteral("コントローラー書込");
+const QString kCalculatingCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中"));
+const QString kDoneCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "コントローラー書込"));
 // The calculation stopped: nothing was written; the marked inputs say why.
-const QString kStoppedCaption = QStringLiteral("書込中止（計算不可）");
+const QString kStoppedCaption = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中止（計算不可）"));
 // The port closed during the write (the device went away, or "切断"): the later settings were
 // not sent, so the write is not reported as finished.
-const QString kPortLostCaption = QStringLiteral("書込中断（ポート切断）");
-const QString kDoneMessage = QStringLiteral("書き込みが終了しました。");
+const QString kPortLostCaption =
+    QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書込中断（ポート切断）"));
+const QString kDoneMessage = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みが終了しました。"));
 const QString kApplicationTitle = QStringLiteral("QuorvelX");
 const QString kEndCommand = QStringLiteral(":$PP#");
 
@@ -41,15 +42,15 @@ struct GearSetting {
 
 // MaxRate, steps per degree and per worm turn of both axes, then the four microsteps.
 constexpr std::array<GearSetting, 9> kGearSettings = {{
-    {"書込中.", 0},
-    {"書込中..", 1},
-    {"書込中...", 2},
-    {"書込中....", 3},
-    {"書込中.....", 4},
-    {"書込中.....", 21},
-    {"書込中......", 22},
-    {"書込中......", 23},
-    {"書込中.......", 24},
+    {QT_TRANSLATE_NOOP("Form1", "書込中."), 0},
+    {QT_TRANSLATE_NOOP("Form1", "書込中.."), 1},
+    {QT_TRANSLATE_NOOP("Form1", "書込中..."), 2},
+    {QT_TRANSLATE_NOOP("Form1", "書込中...."), 3},
+    {QT_TRANSLATE_NOOP("Form1", "書込中....."), 4},
+    {QT_TRANSLATE_NOOP("Form1", "書込中....."), 21},
+    {QT_TRANSLATE_NOOP("Form1", "書込中......"), 22},
+    {QT_TRANSLATE_NOOP("Form1", "書込中......"), 23},
+    {QT_TRANSLATE_NOOP("Form1", "書込中......."), 24},
 }};
 
 // The steps: both directions, the gear settings, and the end (the box, ":$PP#" and the close).
@@ -83,7 +84,7 @@ void writeGearSettings(Form1& form, ProgressSteps& progress) {
 namespace {
 
 void runModelWrite(Form1& form, bool backUp) {
-    const QString name = QStringLiteral("コントローラー書込");
+    const QString name = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "コントローラー書込"));
     const LongSequence sequence(form, name);
     if (sequence.refused()) return;
     Controls& c = form.controls();

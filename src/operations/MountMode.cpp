@@ -27,7 +27,7 @@ std::span<const MountModeButton> mountModeButtons() {
 }
 
 void setMountMode(Form1& form, const MountModeButton& button) {
-    const LongSequence sequence(form, QStringLiteral("マウントモード"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "マウントモード")));
     if (sequence.refused()) return;
     const LinkSend send = LinkSend::forClick(form);
     if (!send.serial()) {

@@ -79,7 +79,7 @@ std::span<const OneShotButton> oneShotButtons() {
 
 void pressOneShotButton(Form1& form, const OneShotButton& button) {
     // Only a button that reads its state back waits.
-    const LongSequence sequence(form, QStringLiteral("読み返し"),
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "読み返し")),
                                 button.readBack.query ? LongSequence::Start::UnlessOneRuns
                                                       : LongSequence::Start::NotASequence);
     if (sequence.refused()) return;

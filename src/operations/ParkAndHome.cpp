@@ -17,9 +17,9 @@ constexpr int kParkPauseMs = 50;
 
 // clang-format off
 constexpr std::array kOperations{
-    ConfirmedOperation{"Command51", "HOME位置に戻しますか？",           "HOME", ":hC#", nullptr},
-    ConfirmedOperation{"Command57", "PARK位置に戻しますか？",           "PARK", ":Te#", ":hP#"},
-    ConfirmedOperation{"Command58", "現在位置をPARK位置を設定しますか", "PARK", ":hQ#", nullptr},
+    ConfirmedOperation{"Command51", QT_TRANSLATE_NOOP("Form1", "HOME位置に戻しますか？"),           "HOME", ":hC#", nullptr},
+    ConfirmedOperation{"Command57", QT_TRANSLATE_NOOP("Form1", "PARK位置に戻しますか？"),           "PARK", ":Te#", ":hP#"},
+    ConfirmedOperation{"Command58", QT_TRANSLATE_NOOP("Form1", "現在位置をPARK位置を設定しますか"), "PARK", ":hQ#", nullptr},
 };
 // clang-format on
 

@@ -25,7 +25,7 @@ std::optional<QString> speedPercentageCommand(int index) {
 }
 
 void setSpeedPercentage(Form1& form, int index) {
-    const LongSequence sequence(form, QStringLiteral("速度パーセント"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "速度パーセント")));
     if (sequence.refused()) return;
     const LinkSend send = LinkSend::forClick(form);
     if (const std::optional<QString> command = speedPercentageCommand(index)) send(*command);

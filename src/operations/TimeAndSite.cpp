@@ -84,7 +84,7 @@ QString zoneHoursText(int biasMinutes) {
 }
 
 void sendPcTimeToController(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("時刻設定"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "時刻設定")));
     if (sequence.refused()) return;
     // The bias in force now, so that the offset matches the local time sent with ":SL".
     const int bias = form.platform().clock.currentBiasMinutes();
@@ -117,7 +117,7 @@ void reacquireGps(Form1& form) {
 }
 
 void releasePark(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("パーク解除"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "パーク解除")));
     if (sequence.refused()) return;
     const Clock& clock = form.platform().clock;
     const LinkSend send = LinkSend::forClick(form);
@@ -128,7 +128,7 @@ void releasePark(Form1& form) {
 }
 
 void setHomeToPolarNorth(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("極軸ホーム設定"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "極軸ホーム設定")));
     if (sequence.refused()) return;
     // The home is now the pole, not a typed coordinate; the disconnect enables them again.
     form.controls().setEnabled(QStringLiteral("Command6(14)"), false);
@@ -147,12 +147,14 @@ void refreshClockDisplay(Form1& form) {
     const Clock& clock = form.platform().clock;
     Controls& controls = form.controls();
     controls.setText(QStringLiteral("Label4"),
-                     QStringLiteral("現在時間JST：   ") + clockDisplayText(clock.localTime()));
+                     QStringLiteral(QT_TRANSLATE_NOOP("Form1", "現在時間JST：   %1"))
+                         .arg(clockDisplayText(clock.localTime())));
     controls.setText(QStringLiteral("Label5"),
-                     QStringLiteral("世界時刻 UT：　") + clockDisplayText(clock.universalTime()));
-    controls.setText(QStringLiteral("Label6"), QStringLiteral("時差 :   ") +
-                                                   zoneHoursText(clock.currentBiasMinutes()) +
-                                                   QStringLiteral(" 時間"));
+                     QStringLiteral(QT_TRANSLATE_NOOP("Form1", "世界時刻 UT：　%1"))
+                         .arg(clockDisplayText(clock.universalTime())));
+    controls.setText(QStringLiteral("Label6"),
+                     QStringLiteral(QT_TRANSLATE_NOOP("Form1", "時差 :   %1 時間"))
+                         .arg(zoneHoursText(clock.currentBiasMinutes())));
 }
 
 }  // namespace qx

@@ -28,7 +28,7 @@ std::span<const WirelessModeButton> wirelessModeButtons() {
 }
 
 void setWirelessMode(Form1& form, const WirelessModeButton& button) {
-    const LongSequence sequence(form, QStringLiteral("WiFiモード"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "WiFiモード")));
     if (sequence.refused()) return;
     const LinkSend send = LinkSend::forClick(form);
     for (const char* command : {button.mode, ":Pe#", ":Pz#"}) {

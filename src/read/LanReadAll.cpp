@@ -23,7 +23,7 @@ void showNotConnected(Controls& controls) {
 }  // namespace
 
 void readAllOverLan(Form1& form) {
-    const QString name = QStringLiteral("設定の読み込み（LAN）");
+    const QString name = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定の読み込み（LAN）"));
     const LongSequence sequence(form, name, LongSequence::Start::Connect);
     if (sequence.refused()) return;
     // Steps: the ping and the connect (one step, of no known length), the first pass, the retry

@@ -105,7 +105,7 @@ void runRetryPasses(Form1& form, const SendCommand& send, ProgressSteps& progres
 }
 
 void readAllOverSerial(Form1& form) {
-    const QString name = QStringLiteral("設定の読み込み（シリアル）");
+    const QString name = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定の読み込み（シリアル）"));
     const LongSequence sequence(form, name, LongSequence::Start::Connect);
     if (sequence.refused()) return;
     Comm& comm = form.comm();
@@ -141,7 +141,8 @@ void readAllOverSerial(Form1& form) {
 }
 
 void disconnectAndClear(Form1& form, DisconnectCue cue) {
-    const LongSequence sequence(form, QStringLiteral("切断"), LongSequence::Start::Always);
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "切断")),
+                                LongSequence::Start::Always);
     Controls& controls = form.controls();
     form.setTimer1Interval(0);
     const CloseCue closeCue = cue == DisconnectCue::PerLink ? CloseCue::Play : CloseCue::Quiet;

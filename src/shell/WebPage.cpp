@@ -15,9 +15,9 @@ constexpr int kMaxLabelLength = 63;
 constexpr int kMaxHostLength = 253;
 constexpr int kMaxPort = 65535;
 
-const char* const kRefusedAddress =
-    "ホスト名か IPv4 アドレス（ポート番号は :8080 のように）だけを入力してください";
-const char* const kNoBrowser = "ブラウザを開けませんでした";
+const char* const kRefusedAddress = QT_TRANSLATE_NOOP(
+    "Form1", "ホスト名か IPv4 アドレス（ポート番号は :8080 のように）だけを入力してください");
+const char* const kNoBrowser = QT_TRANSLATE_NOOP("Form1", "ブラウザを開けませんでした");
 
 bool isAsciiDigit(QChar c) {
     return c >= u'0' && c <= u'9';

@@ -41,6 +41,7 @@ struct ControlDesign {
     quint32 backColor = 0;
     bool checked = false;
     QString group;  // option buttons of one group exclude each other
+    QString toolTip;  // what a control without room for a label is (also its accessible name)
 };
 
 // "Text1" and 5 give "Text1(5)": the name under which an element of a control array is known.

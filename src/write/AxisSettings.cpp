@@ -10,7 +10,8 @@ namespace {
 // The controller's direction coding is the page's 1/0 shifted down by two.
 constexpr qint64 kDirectionOffset = 2;
 
-const QString kNotADirection = QStringLiteral("回転方向は数値で入れてください（1：正転、0：逆転）");
+const QString kNotADirection = QStringLiteral(
+    QT_TRANSLATE_NOOP("Form1", "回転方向は数値で入れてください（1：正転、0：逆転）"));
 
 void refuseUnsendable(std::vector<FieldRefusal>& out, const char* field, const QString& text) {
     if (const std::optional<QString> reason = unsendableCharacter(text))

@@ -68,7 +68,8 @@ QString factoryResetQuestion(const AutomaticBackup& backup) {
 }  // namespace
 
 bool restartConfirmed(Form1& form) {
-    return confirmed(form, QStringLiteral("コントローラーを再起動しますか？"), "再起動");
+    return confirmed(form, QT_TRANSLATE_NOOP("Form1", "コントローラーを再起動しますか？"),
+                     QT_TRANSLATE_NOOP("Form1", "再起動"));
 }
 
 void emptyGearFields(Form1& form) {
@@ -77,9 +78,11 @@ void emptyGearFields(Form1& form) {
 
 void factoryReset(Form1& form, const LinkSend& send) {
     const AutomaticBackup backup = writeAutomaticBackup(form, BulkWrite::FactoryReset);
-    if (!confirmed(form, factoryResetQuestion(backup), "工場出荷設定")) return;
+    if (!confirmed(form, factoryResetQuestion(backup), QT_TRANSLATE_NOOP("Form1", "工場出荷設定")))
+        return;
     const bool serial = send.serial();
-    ProgressSteps progress(form, QStringLiteral("工場出荷時設定"), factoryResetPlan(serial));
+    ProgressSteps progress(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場出荷時設定")),
+                           factoryResetPlan(serial));
     send.connect();  // the LAN connects only once the operator has said OK
     if (!serial) progress.stepDoneAsPlanned(0);
     Controls& controls = form.controls();

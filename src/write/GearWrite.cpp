@@ -89,10 +89,11 @@ AxisTexts textsOf(const Controls& controls, const GearAxis& axis) {
             controls.text(QLatin1String(axis.microsteps))};
 }
 
+// `format` holds the reason as %1.
 void mark(Controls& controls, const std::vector<FieldRefusal>& refusals,
-          const QString& prefix = {}) {
+          const QString& format = QStringLiteral("%1")) {
     for (const FieldRefusal& refusal : refusals)
-        controls.setMark(refusal.field, prefix + refusal.reason);
+        controls.setMark(refusal.field, format.arg(refusal.reason));
 }
 
 // Marks the fields that keep the write from starting; true when there is one.
@@ -157,7 +158,7 @@ struct GearRun {
 }  // namespace
 
 void writeMotorGear(Form1& form) {
-    const QString name = QStringLiteral("モーターギア書き込み");
+    const QString name = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "モーターギア書き込み"));
     const LongSequence sequence(form, name);
     if (sequence.refused()) return;
     Controls& controls = form.controls();
@@ -188,7 +189,8 @@ void writeMotorGear(Form1& form) {
     disconnectAndClear(form, DisconnectCue::Once);
     progress.stepDoneAsPlanned(Form1::kBlinkLengthMs);
     // Emptied now, these fields still say why their axis was not written, until the next read.
-    mark(controls, run.skipped, QStringLiteral("書き込まれませんでした："));
+    mark(controls, run.skipped,
+         QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込まれませんでした：%1")));
 }
 
 }  // namespace qx

@@ -53,7 +53,8 @@ void runSetButton(Form1& form, int index) {
     // The factory reset and the restart wait; a setting goes out at once.
     const bool reset = index == kFactoryReset;
     const LongSequence sequence(form,
-                                reset ? QStringLiteral("工場出荷時設定") : QStringLiteral("再起動"),
+                                reset ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場出荷時設定"))
+                                      : QStringLiteral(QT_TRANSLATE_NOOP("Form1", "再起動")),
                                 reset || index == kRestart ? LongSequence::Start::UnlessOneRuns
                                                            : LongSequence::Start::NotASequence);
     if (sequence.refused()) return;

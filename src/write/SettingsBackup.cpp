@@ -22,65 +22,65 @@ using R = Restored;
 const std::array kBackupSettings = {
     // The motor gear page.
     BackupSetting{"Text1(0)",   "MaxRate",                  R::BySetButton, 0},
-    BackupSetting{"Text1(1)",   "RAモーターステップ/１度",  R::NeedsGearWrite},
-    BackupSetting{"Text1(2)",   "DECモーターステップ/１度", R::NeedsGearWrite},
-    BackupSetting{"Text1(100)", "RAモーター回転方向",       R::NeedsGearWrite},
-    BackupSetting{"Text1(101)", "RAマイクロステップ",       R::NeedsGearWrite},
-    BackupSetting{"Text1(102)", "DECモーター回転方向",      R::NeedsGearWrite},
-    BackupSetting{"Text1(103)", "DECマイクロステップ",      R::NeedsGearWrite},
-    BackupSetting{"Text1(3)",   "ステップ/ウォーム１回転",  R::BySetButton, 3},
-    BackupSetting{"Text1(4)",   "赤緯ウォーム対ステップ",   R::BySetButton, 4},
-    BackupSetting{"Combo4",     "赤経：標準時ステップ",     R::BySetButton, -1, 32},
-    BackupSetting{"Combo5",     "赤経：導入時ステップ",     R::BySetButton, -1, 33},
-    BackupSetting{"Combo6",     "赤緯：標準時ステップ",     R::BySetButton, -1, 34},
-    BackupSetting{"Combo7",     "赤緯：導入時ステップ",     R::BySetButton, -1, 35},
-    BackupSetting{"Text1(8)",   "バックラッシュ　赤経",     R::BySetButton, 8},
-    BackupSetting{"Text1(9)",   "バックラッシュ　赤緯",     R::BySetButton, 9},
-    BackupSetting{"Combo8",     "加速時",                   R::BySetButton, -1, 36},
-    BackupSetting{"Combo9",     "減速時",                   R::BySetButton, -1, 37},
-    BackupSetting{"Text1(49)",  "導入スピード（°/S）",      R::ReadOnly},
-    BackupSetting{"Shape1",     "赤経方位+",                R::ReadOnly},
-    BackupSetting{"Shape2",     "赤経方位-",                R::ReadOnly},
-    BackupSetting{"Shape3",     "赤緯高度+",                R::ReadOnly},
-    BackupSetting{"Shape4",     "赤緯高度-",                R::ReadOnly},
-    BackupSetting{"Text1(16)",  "赤経方位（応答）",         R::ReadOnly},
-    BackupSetting{"Text1(17)",  "赤緯高度（応答）",         R::ReadOnly},
+    BackupSetting{"Text1(1)",   QT_TRANSLATE_NOOP("Form1", "RAモーターステップ/１度"),  R::NeedsGearWrite},
+    BackupSetting{"Text1(2)",   QT_TRANSLATE_NOOP("Form1", "DECモーターステップ/１度"), R::NeedsGearWrite},
+    BackupSetting{"Text1(100)", QT_TRANSLATE_NOOP("Form1", "RAモーター回転方向"),       R::NeedsGearWrite},
+    BackupSetting{"Text1(101)", QT_TRANSLATE_NOOP("Form1", "RAマイクロステップ"),       R::NeedsGearWrite},
+    BackupSetting{"Text1(102)", QT_TRANSLATE_NOOP("Form1", "DECモーター回転方向"),      R::NeedsGearWrite},
+    BackupSetting{"Text1(103)", QT_TRANSLATE_NOOP("Form1", "DECマイクロステップ"),      R::NeedsGearWrite},
+    BackupSetting{"Text1(3)",   QT_TRANSLATE_NOOP("Form1", "ステップ/ウォーム１回転"),  R::BySetButton, 3},
+    BackupSetting{"Text1(4)",   QT_TRANSLATE_NOOP("Form1", "赤緯ウォーム対ステップ"),   R::BySetButton, 4},
+    BackupSetting{"Combo4",     QT_TRANSLATE_NOOP("Form1", "赤経：標準時ステップ"),     R::BySetButton, -1, 32},
+    BackupSetting{"Combo5",     QT_TRANSLATE_NOOP("Form1", "赤経：導入時ステップ"),     R::BySetButton, -1, 33},
+    BackupSetting{"Combo6",     QT_TRANSLATE_NOOP("Form1", "赤緯：標準時ステップ"),     R::BySetButton, -1, 34},
+    BackupSetting{"Combo7",     QT_TRANSLATE_NOOP("Form1", "赤緯：導入時ステップ"),     R::BySetButton, -1, 35},
+    BackupSetting{"Text1(8)",   QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤経"),     R::BySetButton, 8},
+    BackupSetting{"Text1(9)",   QT_TRANSLATE_NOOP("Form1", "バックラッシュ　赤緯"),     R::BySetButton, 9},
+    BackupSetting{"Combo8",     QT_TRANSLATE_NOOP("Form1", "加速時"),                   R::BySetButton, -1, 36},
+    BackupSetting{"Combo9",     QT_TRANSLATE_NOOP("Form1", "減速時"),                   R::BySetButton, -1, 37},
+    BackupSetting{"Text1(49)",  QT_TRANSLATE_NOOP("Form1", "導入スピード（°/S）"),      R::ReadOnly},
+    BackupSetting{"Shape1",     QT_TRANSLATE_NOOP("Form1", "赤経方位+"),                R::ReadOnly},
+    BackupSetting{"Shape2",     QT_TRANSLATE_NOOP("Form1", "赤経方位-"),                R::ReadOnly},
+    BackupSetting{"Shape3",     QT_TRANSLATE_NOOP("Form1", "赤緯高度+"),                R::ReadOnly},
+    BackupSetting{"Shape4",     QT_TRANSLATE_NOOP("Form1", "赤緯高度-"),                R::ReadOnly},
+    BackupSetting{"Text1(16)",  QT_TRANSLATE_NOOP("Form1", "赤経方位（応答）"),         R::ReadOnly},
+    BackupSetting{"Text1(17)",  QT_TRANSLATE_NOOP("Form1", "赤緯高度（応答）"),         R::ReadOnly},
     // Date, time and site.
-    BackupSetting{"Text1(5)",   "観測地　経度",             R::BySetButton, 5},
-    BackupSetting{"Text1(6)",   "観測地　緯度",             R::BySetButton, 6},
-    BackupSetting{"Text1(7)",   "UTC OFFSET（時差）",       R::BySetButton, 7},
-    BackupSetting{"Text1(14)",  "コントローラーの日付",     R::ReadOnly},
-    BackupSetting{"Text1(15)",  "コントローラーの時刻",     R::ReadOnly},
+    BackupSetting{"Text1(5)",   QT_TRANSLATE_NOOP("Form1", "観測地　経度"),             R::BySetButton, 5},
+    BackupSetting{"Text1(6)",   QT_TRANSLATE_NOOP("Form1", "観測地　緯度"),             R::BySetButton, 6},
+    BackupSetting{"Text1(7)",   QT_TRANSLATE_NOOP("Form1", "UTC OFFSET（時差）"),       R::BySetButton, 7},
+    BackupSetting{"Text1(14)",  QT_TRANSLATE_NOOP("Form1", "コントローラーの日付"),     R::ReadOnly},
+    BackupSetting{"Text1(15)",  QT_TRANSLATE_NOOP("Form1", "コントローラーの時刻"),     R::ReadOnly},
     // Limits, home position, mount mode and functions.
-    BackupSetting{"Text1(10)",  "子午線　西側",             R::BySetButton, 10},
-    BackupSetting{"Text1(11)",  "子午線　東側",             R::BySetButton, 11},
-    BackupSetting{"Text1(12)",  "天頂",                     R::BySetButton, 12},
-    BackupSetting{"Text1(13)",  "地平線",                   R::BySetButton, 13},
-    BackupSetting{"Text1(20)",  "HOMEポジション　高度",     R::BySetButton, 14},
-    BackupSetting{"Text1(21)",  "HOMEポジション　方位",     R::BySetButton, 15},
-    BackupSetting{"Shape17",    "ドイツ型モード",           R::ReadOnly},
-    BackupSetting{"Shape19",    "フォーク型モード",         R::ReadOnly},
-    BackupSetting{"Shape18",    "経緯台モード",             R::ReadOnly},
-    BackupSetting{"Shape5",     "子午線制限停止 Limit ON",  R::ReadOnly},
-    BackupSetting{"Shape6",     "子午線制限停止 Limit OFF", R::ReadOnly},
-    BackupSetting{"Text1(18)",  "子午線制限停止（応答）",   R::ReadOnly},
-    BackupSetting{"Shape7",     "自動導入子午線自動反転 ON",   R::ReadOnly},
-    BackupSetting{"Shape8",     "自動導入子午線自動反転 OFF",  R::ReadOnly},
-    BackupSetting{"Shape9",     "恒星時運転子午線自動反転 ON", R::ReadOnly},
-    BackupSetting{"Shape10",    "恒星時運転子午線自動反転 OFF", R::ReadOnly},
-    BackupSetting{"Shape11",    "子午線反転時動作一旦停止 ON",  R::ReadOnly},
-    BackupSetting{"Shape12",    "子午線反転時動作一旦停止 OFF", R::ReadOnly},
-    BackupSetting{"Shape13",    "ビープ音 ON",              R::ReadOnly},
-    BackupSetting{"Shape14",    "ビープ音 OFF",             R::ReadOnly},
+    BackupSetting{"Text1(10)",  QT_TRANSLATE_NOOP("Form1", "子午線　西側"),             R::BySetButton, 10},
+    BackupSetting{"Text1(11)",  QT_TRANSLATE_NOOP("Form1", "子午線　東側"),             R::BySetButton, 11},
+    BackupSetting{"Text1(12)",  QT_TRANSLATE_NOOP("Form1", "天頂"),                     R::BySetButton, 12},
+    BackupSetting{"Text1(13)",  QT_TRANSLATE_NOOP("Form1", "地平線"),                   R::BySetButton, 13},
+    BackupSetting{"Text1(20)",  QT_TRANSLATE_NOOP("Form1", "HOMEポジション　高度"),     R::BySetButton, 14},
+    BackupSetting{"Text1(21)",  QT_TRANSLATE_NOOP("Form1", "HOMEポジション　方位"),     R::BySetButton, 15},
+    BackupSetting{"Shape17",    QT_TRANSLATE_NOOP("Form1", "ドイツ型モード"),           R::ReadOnly},
+    BackupSetting{"Shape19",    QT_TRANSLATE_NOOP("Form1", "フォーク型モード"),         R::ReadOnly},
+    BackupSetting{"Shape18",    QT_TRANSLATE_NOOP("Form1", "経緯台モード"),             R::ReadOnly},
+    BackupSetting{"Shape5",     QT_TRANSLATE_NOOP("Form1", "子午線制限停止 Limit ON"),  R::ReadOnly},
+    BackupSetting{"Shape6",     QT_TRANSLATE_NOOP("Form1", "子午線制限停止 Limit OFF"), R::ReadOnly},
+    BackupSetting{"Text1(18)",  QT_TRANSLATE_NOOP("Form1", "子午線制限停止（応答）"),   R::ReadOnly},
+    BackupSetting{"Shape7",     QT_TRANSLATE_NOOP("Form1", "自動導入子午線自動反転 ON"),   R::ReadOnly},
+    BackupSetting{"Shape8",     QT_TRANSLATE_NOOP("Form1", "自動導入子午線自動反転 OFF"),  R::ReadOnly},
+    BackupSetting{"Shape9",     QT_TRANSLATE_NOOP("Form1", "恒星時運転子午線自動反転 ON"), R::ReadOnly},
+    BackupSetting{"Shape10",    QT_TRANSLATE_NOOP("Form1", "恒星時運転子午線自動反転 OFF"), R::ReadOnly},
+    BackupSetting{"Shape11",    QT_TRANSLATE_NOOP("Form1", "子午線反転時動作一旦停止 ON"),  R::ReadOnly},
+    BackupSetting{"Shape12",    QT_TRANSLATE_NOOP("Form1", "子午線反転時動作一旦停止 OFF"), R::ReadOnly},
+    BackupSetting{"Shape13",    QT_TRANSLATE_NOOP("Form1", "ビープ音 ON"),              R::ReadOnly},
+    BackupSetting{"Shape14",    QT_TRANSLATE_NOOP("Form1", "ビープ音 OFF"),             R::ReadOnly},
     // Wireless.
-    BackupSetting{"Text1(55)",  "IP adress（モデル）",      R::ReadOnly},
-    BackupSetting{"Combo3",     "使用チャンネル",           R::BySetButton, -1, 23},
-    BackupSetting{"Text1(23)",  "アクセスポイント SSID",    R::BySetButton, -1, 24},
-    BackupSetting{"Text1(24)",  "アクセスポイント PASSWORD", R::BySetButton, -1, 25, true},
-    BackupSetting{"Text1(40)",  "ステーションモード SSID",  R::BySetButton, -1, 30},
-    BackupSetting{"Text1(41)",  "ステーションモード PASSWORD", R::BySetButton, -1, 31, true},
+    BackupSetting{"Text1(55)",  QT_TRANSLATE_NOOP("Form1", "IP adress（モデル）"),      R::ReadOnly},
+    BackupSetting{"Combo3",     QT_TRANSLATE_NOOP("Form1", "使用チャンネル"),           R::BySetButton, -1, 23},
+    BackupSetting{"Text1(23)",  QT_TRANSLATE_NOOP("Form1", "アクセスポイント SSID"),    R::BySetButton, -1, 24},
+    BackupSetting{"Text1(24)",  QT_TRANSLATE_NOOP("Form1", "アクセスポイント PASSWORD"), R::BySetButton, -1, 25, true},
+    BackupSetting{"Text1(40)",  QT_TRANSLATE_NOOP("Form1", "ステーションモード SSID"),  R::BySetButton, -1, 30},
+    BackupSetting{"Text1(41)",  QT_TRANSLATE_NOOP("Form1", "ステーションモード PASSWORD"), R::BySetButton, -1, 31, true},
     // The reply to ":GVP#", kept by a LAN read only.
-    BackupSetting{"Text1(99)",  "製品名（LAN）",            R::ReadOnly},
+    BackupSetting{"Text1(99)",  QT_TRANSLATE_NOOP("Form1", "製品名（LAN）"),            R::ReadOnly},
 };
 // clang-format on
 
@@ -128,9 +128,12 @@ const QString kSettingsKey = QStringLiteral("settings");
 // The version of a file, or why it cannot be read as one this tool knows.
 QString versionProblem(const QJsonValue& version) {
     if (!version.isDouble() || version.toDouble() != version.toInt())
-        return QStringLiteral("形式の版がありません（壊れたファイルです）");
+        return QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "形式の版がありません（壊れたファイルです）"));
     if (version.toInt() != kBackupFormatVersion)
-        return QStringLiteral("形式の版 %1 は読めません（このツールが読めるのは版 %2 です）")
+        return QStringLiteral(
+                   QT_TRANSLATE_NOOP(
+                       "Form1", "形式の版 %1 は読めません（このツールが読めるのは版 %2 です）"))
             .arg(version.toInt())
             .arg(kBackupFormatVersion);
     return {};
@@ -144,7 +147,8 @@ void readSettings(const QJsonObject& settings, BackupFile& file) {
             file.backup.values.insert(it.key(), it.value().toString());
         } else {
             file.badValues.insert(
-                it.key(), QStringLiteral("ファイルの値が文字列ではありません（壊れています）"));
+                it.key(), QStringLiteral(QT_TRANSLATE_NOOP(
+                              "Form1", "ファイルの値が文字列ではありません（壊れています）")));
         }
     }
 }
@@ -194,20 +198,23 @@ QByteArray backupFileBytes(const SettingsBackup& backup) {
 BackupFile parseBackupFile(const QByteArray& bytes) {
     BackupFile file;
     if (bytes.size() > kMaxBackupFileBytes) {
-        file.problem = QStringLiteral("設定ファイルではありません（大きすぎます）");
+        file.problem = QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "設定ファイルではありません（大きすぎます）"));
         return file;
     }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        file.problem = QStringLiteral("ファイルが壊れています（%1 バイト目: %2）")
-                           .arg(error.offset)
-                           .arg(error.errorString());
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルが壊れています（%1 バイト目: %2）"))
+                .arg(error.offset)
+                .arg(error.errorString());
         return file;
     }
     const QJsonObject root = document.object();
     if (root.value(kFormatKey).toString() != QLatin1String(kBackupFormatName)) {
-        file.problem = QStringLiteral("QuorvelX の設定ファイルではありません");
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "QuorvelX の設定ファイルではありません"));
         return file;
     }
     file.problem = versionProblem(root.value(kVersionKey));
@@ -217,7 +224,8 @@ BackupFile parseBackupFile(const QByteArray& bytes) {
     file.backup.saved = root.value(kSavedKey).toString();
     file.backup.link = root.value(kLinkKey).toString();
     if (!root.value(kSettingsKey).isObject()) {
-        file.problem = QStringLiteral("ファイルに設定がありません（壊れたファイルです）");
+        file.problem = QStringLiteral(
+            QT_TRANSLATE_NOOP("Form1", "ファイルに設定がありません（壊れたファイルです）"));
         return file;
     }
     readSettings(root.value(kSettingsKey).toObject(), file);
@@ -242,16 +250,18 @@ void offerBackupAndRestore(Controls& controls, bool offered) {
 void saveSettingsBackup(Form1& form) {
     Platform& platform = form.platform();
     const SystemTime now = platform.clock.localTime();
-    const std::optional<QString> path =
-        platform.files.saveFileName(QStringLiteral("設定保存"), defaultBackupFileName(now),
-                                    QStringLiteral("設定ファイル (*.json)"));
+    const std::optional<QString> path = platform.files.saveFileName(
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定保存")), defaultBackupFileName(now),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json)")));
     if (!path) return;
     const SettingsBackup backup =
         takeBackup(form.controls(), QString::fromUtf8(kForm1Title).trimmed(), backupTimeText(now),
                    backupLinkText(form));
     const bool saved = saveFileAtomically(*path, backupFileBytes(backup), FileAccess::OwnerOnly);
-    form.controls().setMark(QLatin1String(kBackupButton),
-                            saved ? QString() : QStringLiteral("保存できませんでした: ") + *path);
+    form.controls().setMark(
+        QLatin1String(kBackupButton),
+        saved ? QString()
+              : QStringLiteral(QT_TRANSLATE_NOOP("Form1", "保存できませんでした: %1")).arg(*path));
 }
 
 }  // namespace qx

@@ -29,7 +29,7 @@ constexpr std::array kNumbersComparedBySetIndex = {11, 12, 13};
 
 // A field shows this while it is read back: no reply of the controller's ASCII can look like it,
 // so a field that still shows it got no usable answer.
-const QString kReadingBack = QStringLiteral("読込中…");
+const QString kReadingBack = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "読込中…"));
 
 // "+09*05" as "+", 9, "*", 5: runs of digits (with a point) compared as numbers, the rest as is.
 QStringList numberTokens(const QString& text) {
@@ -56,20 +56,23 @@ QString refusal(int setIndex, const QString& value) {
         case SetCommand::Kind::Send:
             return {};
         case SetCommand::Kind::Reject:
-            return QStringLiteral("SETボタンが受け付けない値です（「:=SG#」を送ります）");
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "SETボタンが受け付けない値です（「:=SG#」を送ります）"));
         case SetCommand::Kind::Refused:
             return command.reason;
         case SetCommand::Kind::Nothing:
             break;
     }
-    return QStringLiteral("SETボタンが送らない値です（空、符号がない、または数値でない）");
+    return QStringLiteral(QT_TRANSLATE_NOOP(
+        "Form1", "SETボタンが送らない値です（空、符号がない、または数値でない）"));
 }
 
 QString problemOf(const BackupFile& file, const RestoreRow& row) {
     const QString control = QLatin1String(row.setting->control);
     if (!file.problem.isEmpty()) return file.problem;
     if (file.badValues.contains(control)) return file.badValues.value(control);
-    if (!row.fileValue) return QStringLiteral("ファイルにこの項目がありません");
+    if (!row.fileValue)
+        return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルにこの項目がありません"));
     if (row.setIndex >= 0) return refusal(row.setIndex, *row.fileValue);
     return {};
 }
@@ -223,7 +226,8 @@ RestorePlan planRestore(const Controls& controls, const BackupFile& file) {
 
 std::optional<RestorePlan> chooseRestoreFile(Form1& form) {
     const std::optional<QString> path = form.platform().files.openFileName(
-        QStringLiteral("設定復元"), QStringLiteral("設定ファイル (*.json);;すべてのファイル (*)"),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定復元")),
+        QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定ファイル (*.json);;すべてのファイル (*)")),
         automaticBackupFolder(form));
     if (!path) return std::nullopt;
     BackupFile file;
@@ -232,7 +236,8 @@ std::optional<RestorePlan> chooseRestoreFile(Form1& form) {
     if (bytes)
         file = parseBackupFile(*bytes);
     else
-        file.problem = QStringLiteral("ファイルを読めません: ") + *path;
+        file.problem =
+            QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ファイルを読めません: %1")).arg(*path);
     RestorePlan plan = planRestore(form.controls(), file);
     plan.path = *path;
     return plan;
@@ -243,34 +248,38 @@ QString rowStatus(const RestoreRow& row) {
         case RestoreState::Idle:
             break;
         case RestoreState::NotConnected:
-            return QStringLiteral("接続されていないため書き込んでいません");
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "接続されていないため書き込んでいません"));
         case RestoreState::Written:
-            return QStringLiteral("書き込みました（確認待ち）");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みました（確認待ち）"));
         case RestoreState::Verified:
-            return QStringLiteral("確認済み");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認済み"));
         case RestoreState::NotVerified:
-            return QStringLiteral("確認できません: 「%1」が返りました").arg(row.cameBack);
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認できません: 「%1」が返りました"))
+                .arg(row.cameBack);
         case RestoreState::NoAnswer:
-            return QStringLiteral("確認できません: 応答がありません");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "確認できません: 応答がありません"));
         case RestoreState::Cancelled:
-            return QStringLiteral("中止しました（書き込んでいません）");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "中止しました（書き込んでいません）"));
         case RestoreState::WrittenUnchecked:
-            return QStringLiteral("書き込みましたが、確認していません（中止または切断）");
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "書き込みましたが、確認していません（中止または切断）"));
     }
     if (!row.problem.isEmpty()) return row.problem;
     switch (row.setting->restored) {
         case Restored::NeedsGearWrite:
-            return QStringLiteral("情報のみ（ギアの「書き込み」と再起動で設定）");
+            return QStringLiteral(
+                QT_TRANSLATE_NOOP("Form1", "情報のみ（ギアの「書き込み」と再起動で設定）"));
         case Restored::ReadOnly:
-            return QStringLiteral("情報のみ");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "情報のみ"));
         case Restored::BySetButton:
             break;
     }
-    return row.ticked ? QStringLiteral("書き込みます") : QString();
+    return row.ticked ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "書き込みます")) : QString();
 }
 
 void runRestore(Form1& form, RestorePlan& plan, RestoreProgress& progress) {
-    const LongSequence sequence(form, QStringLiteral("設定復元"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "設定復元")));
     if (sequence.refused()) return;
     Controls& controls = form.controls();
     const int poll = form.timer1Interval();

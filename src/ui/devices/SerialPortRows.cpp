@@ -45,7 +45,11 @@ QList<SerialPortRow> serialPortRows(const QList<SerialPortInfo>& ports, PortNami
             reached[i] = true;
             rows << rowOf(com, ports[i]);
         } else if (overridden) {
-            rows << SerialPortRow{com, *device, QStringLiteral("システムの一覧にない装置"), {}};
+            rows << SerialPortRow{
+                com,
+                *device,
+                QStringLiteral(QT_TRANSLATE_NOOP("Form1", "システムの一覧にない装置")),
+                {}};
         }
     }
     for (qsizetype i = 0; i < ports.size(); ++i)

@@ -1,7 +1,10 @@
 #include "ui/devices/SerialPortsWindow.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QVBoxLayout>
+
+#include "ui/language/UiText.h"
 
 namespace qx {
 
@@ -9,19 +12,16 @@ namespace {
 
 constexpr int kSettleMs = 300;
 
-const QStringList kHeaders{QStringLiteral("COM"), QStringLiteral("デバイス"),
-                           QStringLiteral("説明"), QStringLiteral("USB ID")};
+constexpr int kColumns = 4;
 
 }  // namespace
 
 SerialPortsWindow::SerialPortsWindow(RowSource rows, const QStringList& watchedFolders,
                                      QWidget* parent)
     : QWidget(parent), rows_(std::move(rows)) {
-    setWindowTitle(QStringLiteral("シリアルポート"));
     setObjectName(QStringLiteral("SerialPorts"));
     note_.setWordWrap(true);
-    table_.setColumnCount(kHeaders.size());
-    table_.setHorizontalHeaderLabels(kHeaders);
+    table_.setColumnCount(kColumns);
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setSelectionBehavior(QAbstractItemView::SelectRows);
     table_.verticalHeader()->hide();
@@ -51,13 +51,28 @@ void SerialPortsWindow::refresh() {
     table_.setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const SerialPortRow& row = rows[r];
-        const QStringList cells{row.com, row.device, row.description, row.usbId};
+        // The system's own description of a device is shown as it comes.
+        const QStringList cells{row.com, row.device, uiText(row.description), row.usbId};
         for (int c = 0; c < cells.size(); ++c) table_.setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     table_.resizeColumnsToContents();
-    note_.setText(rows.isEmpty() ? QStringLiteral("シリアルポートが見つかりません。")
-                                 : QStringLiteral("COM 番号は「接続」の前に選ぶポートの番号です。"
-                                                  "QUORVELX_COM<n> で別の装置を指定できます。"));
+    empty_ = rows.isEmpty();
+    showTexts();
+}
+
+// Every text of the window in the language in force; again on a LanguageChange.
+void SerialPortsWindow::showTexts() {
+    setWindowTitle(tr("シリアルポート"));
+    table_.setHorizontalHeaderLabels(
+        {QStringLiteral("COM"), tr("デバイス"), tr("説明"), QStringLiteral("USB ID")});
+    note_.setText(empty_ ? tr("シリアルポートが見つかりません。")
+                         : tr("COM 番号は「接続」の前に選ぶポートの番号です。"
+                              "QUORVELX_COM<n> で別の装置を指定できます。"));
+}
+
+void SerialPortsWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) refresh();
+    QWidget::changeEvent(event);
 }
 
 void SerialPortsWindow::showEvent(QShowEvent* event) {

@@ -31,8 +31,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void showTexts();
+    bool empty_ = true;
     RowSource rows_;
     QLabel note_;
     QTableWidget table_;

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "ui/look/NightLook.h"
+#include "ui/language/UiText.h"
 
 namespace qx {
 
@@ -34,8 +35,9 @@ std::optional<QString> QtFileDialogs::chosen(QFileDialog& dialog) {
 std::optional<QString> QtFileDialogs::saveFileName(const QString& title,
                                                    const QString& suggestedName,
                                                    const QString& filter) {
-    QFileDialog dialog(QApplication::activeWindow(), title,
-                       QDir(startFolder()).filePath(suggestedName), filter);
+    // The file name suggested is data: the same in every language.
+    QFileDialog dialog(QApplication::activeWindow(), uiText(title),
+                       QDir(startFolder()).filePath(suggestedName), uiText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an ending gets the suggested one, before the dialog asks whether to
     // replace a file of that name.
@@ -45,7 +47,8 @@ std::optional<QString> QtFileDialogs::saveFileName(const QString& title,
 
 std::optional<QString> QtFileDialogs::openFileName(const QString& title, const QString& filter,
                                                    const QString& folder) {
-    QFileDialog dialog(QApplication::activeWindow(), title, startFolder(folder), filter);
+    QFileDialog dialog(QApplication::activeWindow(), uiText(title), startFolder(folder),
+                       uiText(filter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return chosen(dialog);

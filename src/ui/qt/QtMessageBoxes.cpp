@@ -4,13 +4,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/language/UiText.h"
+
 namespace qx {
 
 MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& title,
                                           Buttons buttons) {
     QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
-    box.setText(text);
+    // The core words its boxes in Japanese; they are shown in the window's language.
+    box.setWindowTitle(uiText(title));
+    box.setText(uiText(text));
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     if (buttons == Buttons::OkCancel) {

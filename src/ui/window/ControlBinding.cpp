@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "ui/Controls.h"
+#include "ui/language/UiText.h"
 #include "ui/window/LampWidget.h"
 
 namespace qx {
@@ -33,15 +34,26 @@ void showPage(const Controls::State& state, QWidget* page) {
     QTabWidget* tabs = tabWidgetOf(page);
     const int index = tabOf(tabs, page);
     if (index < 0) return;
-    tabs->setTabText(index, state.text);
+    tabs->setTabText(index, uiText(state.text));
     tabs->setTabEnabled(index, state.enabled);
     tabs->setTabVisible(index, state.visible);
 }
 
-void showComboText(QComboBox* combo, const QString& text) {
-    if (combo->currentText() == text) return;
-    combo->setCurrentIndex(combo->findText(text));  // -1 for a text that is not in the list
-    combo->setEditText(text);
+// The model holds the list's entries as designed; the widget shows them in the window's language.
+void showComboText(QComboBox* combo, const ControlDesign& design, const QString& text) {
+    const int item = static_cast<int>(design.items.indexOf(text));  // -1: not in the list
+    const QString shown = item >= 0 ? combo->itemText(item) : text;
+    if (combo->currentText() == shown) return;
+    combo->setCurrentIndex(item);
+    if (combo->isEditable()) combo->setEditText(shown);
+}
+
+// What the model holds for the text a combo box shows: the designed entry for a list entry.
+QString comboSource(const QComboBox* combo, const ControlDesign& design, const QString& shown) {
+    const int item = combo->currentIndex();
+    if (item >= 0 && item < design.items.size() && combo->itemText(item) == shown)
+        return design.items.at(item);
+    return shown;
 }
 
 void showLineText(QLineEdit* edit, const QString& text) {
@@ -52,17 +64,17 @@ void showLineText(QLineEdit* edit, const QString& text) {
 void showContent(const Controls::State& state, QWidget* widget) {
     switch (state.design.kind) {
         case ControlKind::Button:
-            qobject_cast<QPushButton*>(widget)->setText(state.text);
+            qobject_cast<QPushButton*>(widget)->setText(uiText(state.text));
             break;
         case ControlKind::TextBox:
-            showLineText(qobject_cast<QLineEdit*>(widget), state.text);
+            showLineText(qobject_cast<QLineEdit*>(widget), uiFieldText(state.text));
             break;
         case ControlKind::ComboBox:
-            showComboText(qobject_cast<QComboBox*>(widget), state.text);
+            showComboText(qobject_cast<QComboBox*>(widget), state.design, state.text);
             break;
         case ControlKind::OptionButton: {
             auto* option = qobject_cast<QRadioButton*>(widget);
-            option->setText(state.text);
+            option->setText(uiText(state.text));
             option->setChecked(state.checked);
             break;
         }
@@ -70,10 +82,10 @@ void showContent(const Controls::State& state, QWidget* widget) {
             qobject_cast<LampWidget*>(widget)->setBackColor(state.backColor);
             break;
         case ControlKind::Label:
-            qobject_cast<QLabel*>(widget)->setText(state.text);
+            qobject_cast<QLabel*>(widget)->setText(uiText(state.text));
             break;
         case ControlKind::Frame:
-            qobject_cast<QGroupBox*>(widget)->setTitle(state.text);
+            qobject_cast<QGroupBox*>(widget)->setTitle(uiText(state.text));
             break;
         case ControlKind::TabControl:
         case ControlKind::Page:
@@ -84,9 +96,13 @@ void showContent(const Controls::State& state, QWidget* widget) {
 }
 
 // A refused value: a red frame around the control and the reason as its tooltip; without one, the
-// control's note is its tooltip.
+// control's note is its tooltip, or else the tooltip it has by design.
 void showMark(const Controls::State& state, QWidget* widget) {
-    widget->setToolTip(state.mark.isEmpty() ? state.note : state.mark);
+    const QString& tip = !state.mark.isEmpty()   ? state.mark
+                         : !state.note.isEmpty() ? state.note
+                                                 : state.design.toolTip;
+    widget->setToolTip(uiText(tip));
+    if (!state.design.toolTip.isEmpty()) widget->setAccessibleName(uiText(state.design.toolTip));
     const bool marked = !state.mark.isEmpty();
     // Restyling on every change would be costly.
     if (widget->property("qxMarked").toBool() == marked) return;
@@ -105,6 +121,18 @@ ControlBinding::ControlBinding(Controls& controls, const QHash<QString, QWidget*
     for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it)
         listenToOperator(it.key(), it.value());
     connect(&controls_, &Controls::changed, this, &ControlBinding::show);
+    showAll();
+}
+
+void ControlBinding::retranslate() {
+    for (auto it = widgets_.cbegin(); it != widgets_.cend(); ++it) {
+        auto* combo = qobject_cast<QComboBox*>(it.value());
+        const Controls::State* state = controls_.state(it.key());
+        if (!combo || !state) continue;
+        const QSignalBlocker blocker(combo);
+        for (int i = 0; i < combo->count() && i < state->design.items.size(); ++i)
+            combo->setItemText(i, uiText(state->design.items.at(i)));
+    }
     showAll();
 }
 
@@ -133,7 +161,10 @@ void ControlBinding::listenToOperator(const QString& name, QWidget* widget) {
                 [this, name](const QString& text) { controls_.setText(name, text); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         connect(combo, &QComboBox::currentTextChanged, this,
-                [this, name](const QString& text) { controls_.setText(name, text); });
+                [this, name, combo](const QString& text) {
+                    const Controls::State* state = controls_.state(name);
+                    controls_.setText(name, state ? comboSource(combo, state->design, text) : text);
+                });
     } else if (auto* option = qobject_cast<QRadioButton*>(widget)) {
         // A click always selects, as on the original window; showing the model afterwards undoes
         // the unchecking a click on a selected button would do.

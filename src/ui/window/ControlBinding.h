@@ -23,6 +23,8 @@ public:
 
     // Shows the current state of every control.
     void showAll();
+    // Shows every text again in the language now in force (on a LanguageChange).
+    void retranslate();
 
 private:
     void show(const QString& name);

@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 
+#include "ui/language/UiText.h"
 #include "ui/window/ClickableLabel.h"
 #include "ui/window/LampWidget.h"
 #include "ui/window/PictureWidget.h"
@@ -32,7 +33,7 @@ QWidget* createPage(const ControlDesign& design, QWidget* parent) {
     scroller->setWidget(page);
     scroller->viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);
-    tabs->addTab(scroller, design.text);
+    tabs->addTab(scroller, uiText(design.text));
     return page;
 }
 
@@ -46,19 +47,19 @@ QWidget* createComboBox(const ControlDesign& design, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);  // Enter keeps the list as designed
-    combo->addItems(design.items);
+    for (const QString& item : design.items) combo->addItem(uiText(item));
     combo->setCurrentIndex(-1);
     return combo;
 }
 
 QWidget* createOptionButton(const ControlDesign& design, QWidget* parent) {
-    auto* option = new QRadioButton(design.text, parent);
+    auto* option = new QRadioButton(uiText(design.text), parent);
     option->setAutoExclusive(false);  // the model unchecks the others of the group
     return option;
 }
 
 QWidget* createLabel(const ControlDesign& design, QWidget* parent) {
-    auto* label = new ClickableLabel(design.text, parent);
+    auto* label = new ClickableLabel(uiText(design.text), parent);
     label->setWordWrap(design.geometry.height() >= 30);  // room for two lines
     return label;
 }
@@ -72,9 +73,9 @@ QWidget* createWidget(const ControlDesign& design, QWidget* parent) {
         case ControlKind::Panel:
             return createPanel(parent);
         case ControlKind::Frame:
-            return new QGroupBox(design.text, parent);
+            return new QGroupBox(uiText(design.text), parent);
         case ControlKind::Button:
-            return new QPushButton(design.text, parent);
+            return new QPushButton(uiText(design.text), parent);
         case ControlKind::TextBox:
             return new QLineEdit(design.text, parent);
         case ControlKind::ComboBox:
@@ -102,6 +103,8 @@ void applyLook(const QString& name, QWidget* widget) {
         bold.setBold(true);
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
+    } else if (name == QLatin1String("Combo10")) {
+        qobject_cast<QComboBox*>(widget)->setEditable(false);  // a choice, nothing to type
     }
 }
 

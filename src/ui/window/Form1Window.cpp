@@ -15,6 +15,8 @@
 
 #include "shell/Form1.h"
 #include "shell/ToolPreferences.h"
+#include "ui/language/Language.h"
+#include "ui/language/UiText.h"
 #include "ui/layout/Form1Layout.h"
 #include "ui/look/NightLook.h"
 #include "ui/window/ControlBinding.h"
@@ -86,14 +88,14 @@ Form1Window::Form1Window(Form1& form, QWidget* parent)
       lowerStrip_(new QWidget(this)),
       nightLook_(new NightLook(this)),
       sequenceProgress_(new SequenceProgressBar(this)) {
-    setWindowTitle(QString::fromUtf8(kForm1Title));
+    setWindowTitle(uiText(QString::fromUtf8(kForm1Title)));
     resize(kForm1Width, kForm1Height);
     setMinimumSize(kSmallestWindow);
     setFont(windowFont(font()));
     lowerStrip_->setObjectName(QStringLiteral("lowerStrip"));
     createWidgets();
     // The binding connects first, so that a handler finds the operator's edit in the model.
-    new ControlBinding(form_.controls(), widgets_, this);
+    binding_ = new ControlBinding(form_.controls(), widgets_, this);
     wireEvents();
     sequenceProgress_->raise();
     form_.setSequenceProgress(sequenceProgress_);
@@ -279,6 +281,35 @@ void Form1Window::wireEvents() {
     connectEvent(QLatin1String(kTrafficMonitorButton), ControlEvent::Click,
                  [this] { openTrafficMonitor(); });
     new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] { openTrafficMonitor(); });
+    connectEvent(QLatin1String(kLanguageCombo), ControlEvent::Select, [this] { chooseLanguage(); });
+}
+
+void Form1Window::setLanguageSwitch(LanguageSwitch* languages) {
+    languages_ = languages;
+    if (languages_)
+        form_.controls().setText(QLatin1String(kLanguageCombo),
+                                 languageEntry(languages_->current()));
+}
+
+// The operator's choice of language: in force at once in every window, and remembered in the
+// tool's preferences file (the system's language no longer counts).
+void Form1Window::chooseLanguage() {
+    const std::optional<Language> language =
+        languageFromEntry(form_.controls().text(QLatin1String(kLanguageCombo)));
+    if (!language || !languages_) return;
+    if (*language != languages_->current()) languages_->use(*language);
+    ToolPreferences preferences = ToolPreferences::load(form_.platform().folders.settingsFolder());
+    if (preferences.value(QLatin1String(kLanguageKey)) == languageCode(*language)) return;
+    preferences.setValue(QLatin1String(kLanguageKey), languageCode(*language));
+    preferences.save();
+}
+
+void Form1Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(uiText(QString::fromUtf8(kForm1Title)));
+        binding_->retranslate();
+    }
+    QWidget::changeEvent(event);
 }
 
 // "設定復元…": a backup chosen in the file dialog, shown beside the window. One restore runs at

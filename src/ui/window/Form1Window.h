@@ -21,6 +21,13 @@ class TrafficMonitorWindow;
 
 inline const char* const kTrafficMonitorButton = "Command82";  // "通信ログ"
 inline const char* const kNightModeButton = "Command83";       // "夜間"
+inline const char* const kLanguageCombo = "Combo10";           // "言語 / Language"
+// The key of the window's language in the tool's preferences file: "ja", "en"; absent: the
+// system's.
+inline const char* const kLanguageKey = "language";
+
+class ControlBinding;
+class LanguageSwitch;
 
 // The main window: one widget per control of the layout, kept in step with Form1's control model
 // and wired to Form1's handlers. Form_Load is the caller's business (before show); the first show
@@ -54,11 +61,15 @@ public:
     // Sizes the window for a screen's available area (done on the first show): the designed size
     // where the area holds it, otherwise the area's size, placed inside it.
     void fitInto(const QRect& available);
+    // What the language combo puts in force; the combo shows the language in force now. Without
+    // one (a test of other things) the combo changes nothing.
+    void setLanguageSwitch(LanguageSwitch* languages);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createWidgets();
@@ -71,9 +82,12 @@ private:
     void switchPage(int step);
     void setUpNightMode();
     QTabWidget* tabs() const;
+    void chooseLanguage();
 
     Form1& form_;
     QHash<QString, QWidget*> widgets_;
+    ControlBinding* binding_ = nullptr;
+    LanguageSwitch* languages_ = nullptr;
     bool activationQueued_ = false;
     bool fitted_ = false;
     QWidget* lowerStrip_;

@@ -1,8 +1,12 @@
 #include "ui/window/SequenceProgressBar.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
+
+#include "ui/language/UiText.h"
 
 namespace qx {
 
@@ -24,7 +28,10 @@ QLabel* smallLabel(QWidget* parent) {
 
 QString progressCount(int reached, int steps, int msLeft) {
     const int seconds = (qMax(msLeft, 0) + 999) / 1000;
-    return QStringLiteral("%1/%2　残り %3 秒").arg(reached).arg(steps).arg(seconds);
+    return QCoreApplication::translate("qx::SequenceProgressBar", "%1/%2　残り %3 秒")
+        .arg(reached)
+        .arg(steps)
+        .arg(seconds);
 }
 
 SequenceProgressBar::SequenceProgressBar(QWidget* parent)
@@ -46,7 +53,8 @@ SequenceProgressBar::SequenceProgressBar(QWidget* parent)
 }
 
 void SequenceProgressBar::started(const QString& name, int steps, int msLeft) {
-    name_->setText(name);
+    nameSource_ = name;
+    name_->setText(uiText(name));
     stepReached(0, steps, msLeft);
     show();
     raise();
@@ -55,7 +63,20 @@ void SequenceProgressBar::started(const QString& name, int steps, int msLeft) {
 void SequenceProgressBar::stepReached(int reached, int steps, int msLeft) {
     bar_->setRange(0, qMax(steps, 1));
     bar_->setValue(qMin(reached, steps));
+    reached_ = reached;
+    steps_ = steps;
+    msLeft_ = msLeft;
     count_->setText(progressCount(reached, steps, msLeft));
+}
+
+void SequenceProgressBar::showTexts() {
+    name_->setText(uiText(nameSource_));
+    count_->setText(progressCount(reached_, steps_, msLeft_));
+}
+
+void SequenceProgressBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTexts();
+    QWidget::changeEvent(event);
 }
 
 void SequenceProgressBar::finished() {

@@ -35,7 +35,14 @@ public:
     QString count() const;
     int percent() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
+
+    QString nameSource_;  // the sequence's name as the tool words it
+    int reached_ = 0, steps_ = 0, msLeft_ = 0;
     QLabel* name_;
     QLabel* count_;
     QProgressBar* bar_;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <algorithm>
 
 #include "ui/look/NightLook.h"
+#include "ui/language/UiText.h"
 
 namespace qx {
 
@@ -22,9 +24,12 @@ const QString kMasked = QStringLiteral("••••••••");
 
 // What a lamp's saved state reads as.
 QString lampText(const QString& value) {
-    if (value == QLatin1String(kLampLitValue)) return QStringLiteral("点灯");
-    if (value == QLatin1String(kLampUnlitValue)) return QStringLiteral("消灯");
-    if (value == QLatin1String(kLampNotReadValue)) return QStringLiteral("未読込");
+    if (value == QLatin1String(kLampLitValue))
+        return QCoreApplication::translate("qx::SettingsRestoreWindow", "点灯");
+    if (value == QLatin1String(kLampUnlitValue))
+        return QCoreApplication::translate("qx::SettingsRestoreWindow", "消灯");
+    if (value == QLatin1String(kLampNotReadValue))
+        return QCoreApplication::translate("qx::SettingsRestoreWindow", "未読込");
     return value;
 }
 
@@ -74,20 +79,25 @@ QColor rowColor(const RestoreRow& row) {
 QString headerText(const RestorePlan& plan) {
     const SettingsBackup& backup = plan.file.backup;
     QStringList lines;
-    lines << QStringLiteral("ファイル: %1").arg(plan.path.toHtmlEscaped());
+    lines << QCoreApplication::translate("qx::SettingsRestoreWindow", "ファイル: %1")
+                 .arg(plan.path.toHtmlEscaped());
     if (!plan.file.problem.isEmpty()) {
         lines << QStringLiteral("<font color=\"#c00000\">%1</font>")
-                     .arg(plan.file.problem.toHtmlEscaped());
+                     .arg(uiText(plan.file.problem).toHtmlEscaped());
     } else {
-        lines << QStringLiteral("保存日時: %1　　ツール: %2　　接続: %3")
-                     .arg(backup.saved, backup.tool, backup.link)
+        // The saved values are the file's own: the tool and the link as they were written.
+        lines << QCoreApplication::translate("qx::SettingsRestoreWindow",
+                                             "保存日時: %1　　ツール: %2　　接続: %3")
+                     .arg(backup.saved, backup.tool, uiText(backup.link))
                      .toHtmlEscaped();
     }
     if (!plan.file.unknownKeys.isEmpty())
-        lines << QStringLiteral("このツールの知らない項目（使いません）: %1")
+        lines << QCoreApplication::translate("qx::SettingsRestoreWindow",
+                                             "このツールの知らない項目（使いません）: %1")
                      .arg(plan.file.unknownKeys.join(QStringLiteral(", ")))
                      .toHtmlEscaped();
-    lines << QStringLiteral(
+    lines << QCoreApplication::translate(
+        "qx::SettingsRestoreWindow",
         "チェックした項目をSETボタンと同じコマンドで書き込み、読み直して確かめます。"
         "モーターギア・工場出荷時設定・再起動・WiFiモードは書き込みません。");
     return lines.join(QStringLiteral("<br>"));
@@ -103,24 +113,23 @@ QTableWidgetItem* readOnlyItem() {
 
 SettingsRestoreWindow::SettingsRestoreWindow(Form1& form, RestorePlan plan, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form), plan_(std::move(plan)) {
-    setWindowTitle(QStringLiteral("設定復元"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (parent) setFont(parent->font());  // a window of its own does not inherit the font
     resize(820, 640);
 
-    header_ = new QLabel(headerText(plan_));
+    header_ = new QLabel;
     header_->setWordWrap(true);
     header_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     table_ = new QTableWidget(int(plan_.rows.size()), ColumnCount);
-    showPasswords_ = new QCheckBox(QStringLiteral("パスワードを表示"));
-    onlyDifferences_ = new QCheckBox(QStringLiteral("違いのある項目だけ表示"));
+    showPasswords_ = new QCheckBox;
+    onlyDifferences_ = new QCheckBox;
     progress_ = new QProgressBar;
     progress_->setRange(0, 1);
     progress_->setValue(0);
     progress_->setFormat(QString());  // empty until a restore runs
-    write_ = new QPushButton(QStringLiteral("書き込み"));
-    cancel_ = new QPushButton(QStringLiteral("中止"));
-    close_ = new QPushButton(QStringLiteral("閉じる"));
+    write_ = new QPushButton;
+    cancel_ = new QPushButton;
+    close_ = new QPushButton;
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(showPasswords_);
@@ -135,6 +144,7 @@ SettingsRestoreWindow::SettingsRestoreWindow(Form1& form, RestorePlan plan, QWid
     layout->addLayout(buttons);
 
     buildTable();
+    showTexts();
     showRunning();
     connect(showPasswords_, &QCheckBox::toggled, this, [this] { showValues(); });
     connect(onlyDifferences_, &QCheckBox::toggled, this, [this] { showValues(); });
@@ -148,11 +158,31 @@ SettingsRestoreWindow::SettingsRestoreWindow(Form1& form, RestorePlan plan, QWid
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// Every text of the window in the language in force; again on a LanguageChange.
+void SettingsRestoreWindow::showTexts() {
+    setWindowTitle(tr("設定復元"));
+    header_->setText(headerText(plan_));
+    showPasswords_->setText(tr("パスワードを表示"));
+    onlyDifferences_->setText(tr("違いのある項目だけ表示"));
+    write_->setText(tr("書き込み"));
+    cancel_->setText(tr("中止"));
+    close_->setText(tr("閉じる"));
+    const QSignalBlocker blocker(table_);
+    table_->setHorizontalHeaderLabels(
+        {tr("項目"), tr("現在の値"), tr("ファイルの値"), tr("書込"), tr("結果")});
+    for (int row = 0; row < int(plan_.rows.size()); ++row)
+        table_->item(row, Setting)
+            ->setText(uiText(QString::fromUtf8(plan_.rows[row].setting->caption)));
+    showValues();
+}
+
+void SettingsRestoreWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTexts();
+    QWidget::changeEvent(event);
+}
+
 void SettingsRestoreWindow::buildTable() {
     const QSignalBlocker blocker(table_);
-    table_->setHorizontalHeaderLabels({QStringLiteral("項目"), QStringLiteral("現在の値"),
-                                       QStringLiteral("ファイルの値"), QStringLiteral("書込"),
-                                       QStringLiteral("結果")});
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     table_->setWordWrap(false);
@@ -163,7 +193,6 @@ void SettingsRestoreWindow::buildTable() {
             table_->setItem(row, column, readOnlyItem());
         if (plan_.rows[row].writable())
             table_->item(row, Write)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        table_->item(row, Setting)->setText(QString::fromUtf8(plan_.rows[row].setting->caption));
         table_->item(row, Setting)->setToolTip(QLatin1String(plan_.rows[row].setting->control));
         showRow(row);
     }
@@ -185,8 +214,9 @@ void SettingsRestoreWindow::showRow(int row) {
     table_->item(row, InFile)->setText(shownValue(r, r.fileValue, unmasked));
     if (r.writable())
         table_->item(row, Write)->setCheckState(r.ticked ? Qt::Checked : Qt::Unchecked);
-    table_->item(row, Result)->setText(rowStatus(r));
-    table_->item(row, Result)->setToolTip(rowStatus(r));
+    const QString status = uiText(rowStatus(r));
+    table_->item(row, Result)->setText(status);
+    table_->item(row, Result)->setToolTip(status);
     const QColor color = rowColor(r);
     for (int column = 0; column < ColumnCount; ++column)
         table_->item(row, column)->setBackground(color);

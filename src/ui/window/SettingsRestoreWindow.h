@@ -44,6 +44,7 @@ protected:
 
 private:
     void buildTable();
+    void showTexts();
     void showRow(int row);
     void showValues();
     void tickChanged(QTableWidgetItem* item);

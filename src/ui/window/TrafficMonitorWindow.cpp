@@ -16,6 +16,8 @@
 
 #include "link/TrafficLog.h"
 #include "shell/Form1.h"
+#include "ui/language/UiText.h"
+#include "ui/window/TranslatedTrafficView.h"
 
 namespace qx {
 
@@ -28,7 +30,6 @@ constexpr std::array kColumnWidths = {70, 64, 90, 300, 80, 200};
 
 TrafficMonitorWindow::TrafficMonitorWindow(Form1& form, QWidget* parent)
     : QWidget(parent, Qt::Window), form_(form) {
-    setWindowTitle(QStringLiteral("通信ログ"));
     setAttribute(Qt::WA_DeleteOnClose);
     if (parent) setFont(parent->font());  // a window of its own does not inherit the font
     resize(860, 520);
@@ -37,7 +38,10 @@ TrafficMonitorWindow::TrafficMonitorWindow(Form1& form, QWidget* parent)
     log_ = new TrafficLog([&scheduler] { return scheduler.nowMs(); }, TrafficLog::kDefaultCapacity,
                           this);
     table_ = new QTableView;
-    table_->setModel(log_);
+    // The log keeps the tool's own words; the view shows them in the window's language.
+    shown_ = new TranslatedTrafficView(this);
+    shown_->setSourceModel(log_);
+    table_->setModel(shown_);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setWordWrap(false);
@@ -54,6 +58,7 @@ TrafficMonitorWindow::TrafficMonitorWindow(Form1& form, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_, 1);
     layout->addWidget(createButtons());
+    showTexts();
 
     form_.setTrafficObserver(log_);
 }
@@ -63,12 +68,12 @@ TrafficMonitorWindow::~TrafficMonitorWindow() {
 }
 
 QWidget* TrafficMonitorWindow::createButtons() {
-    auto* copy = new QPushButton(QStringLiteral("コピー"));
-    auto* save = new QPushButton(QStringLiteral("保存…"));
-    auto* clear = new QPushButton(QStringLiteral("クリア"));
-    pause_ = new QPushButton(QStringLiteral("一時停止"));
+    auto* copy = copy_ = new QPushButton;
+    auto* save = save_ = new QPushButton;
+    auto* clear = clear_ = new QPushButton;
+    pause_ = new QPushButton;
     pause_->setCheckable(true);
-    auto* close = new QPushButton(QStringLiteral("閉じる"));
+    auto* close = close_ = new QPushButton;
     status_ = new QLabel;
     connect(copy, &QPushButton::clicked, this, [this] { copySelectedRows(); });
     connect(save, &QPushButton::clicked, this, [this] { saveRows(); });
@@ -83,6 +88,28 @@ QWidget* TrafficMonitorWindow::createButtons() {
     buttons->addWidget(status_, 1);
     buttons->addWidget(close);
     return strip;
+}
+
+// Every text of the window in the language in force; again on a LanguageChange.
+void TrafficMonitorWindow::showTexts() {
+    setWindowTitle(tr("通信ログ"));
+    copy_->setText(tr("コピー"));
+    save_->setText(tr("保存…"));
+    clear_->setText(tr("クリア"));
+    pause_->setText(tr("一時停止"));
+    close_->setText(tr("閉じる"));
+    status_->setText(uiText(statusSource_));
+    shown_->languageChanged();
+}
+
+void TrafficMonitorWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) showTexts();
+    QWidget::changeEvent(event);
+}
+
+void TrafficMonitorWindow::showStatus(const char* source) {
+    statusSource_ = QString::fromUtf8(source);
+    status_->setText(uiText(statusSource_));
 }
 
 // The view stays at the newest row while it was there when the row came; a view scrolled up
@@ -100,7 +127,7 @@ void TrafficMonitorWindow::watchTheEnd() {
 void TrafficMonitorWindow::copySelectedRows() {
     QList<int> rows;
     for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows << index.row();
-    std::sort(rows.begin(), rows.end());
+    std::sort(rows.begin(), rows.end());  // rows of the view are the log's rows
     if (rows.isEmpty()) return;
     QApplication::clipboard()->setText(log_->rowsText(rows));
 }
@@ -108,26 +135,26 @@ void TrafficMonitorWindow::copySelectedRows() {
 void TrafficMonitorWindow::saveRows() {
     switch (saveTrafficLog(*log_, form_.platform().files)) {
         case TrafficSave::Saved:
-            status_->setText(QStringLiteral("保存しました"));
+            showStatus(QT_TRANSLATE_NOOP("Form1", "保存しました"));
             break;
         case TrafficSave::Failed:
-            status_->setText(QStringLiteral("保存できませんでした"));
+            showStatus(QT_TRANSLATE_NOOP("Form1", "保存できませんでした"));
             break;
         case TrafficSave::Cancelled:
-            status_->clear();
+            showStatus("");
             break;
     }
 }
 
 void TrafficMonitorWindow::clearRows() {
     log_->clear();
-    status_->clear();
+    showStatus("");
 }
 
 void TrafficMonitorWindow::setPaused(bool paused) {
     log_->setPaused(paused);
     if (pause_->isChecked() != paused) pause_->setChecked(paused);
-    status_->setText(paused ? QStringLiteral("一時停止中: 記録していません") : QString());
+    showStatus(paused ? QT_TRANSLATE_NOOP("Form1", "一時停止中: 記録していません") : "");
 }
 
 }  // namespace qx

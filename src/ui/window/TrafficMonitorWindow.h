@@ -10,6 +10,7 @@ namespace qx {
 
 class Form1;
 class TrafficLog;
+class TranslatedTrafficView;
 
 // "通信ログ": every command sent, every reply received with the QueryIndex it was parsed under and
 // the controls it went to, the text the framing dropped and the links' connects and closes, one
@@ -30,15 +31,26 @@ public:
     void clearRows();
     void setPaused(bool paused);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QWidget* createButtons();
     void watchTheEnd();
+    void showTexts();
+    void showStatus(const char* source);
 
     Form1& form_;
     TrafficLog* log_ = nullptr;
+    TranslatedTrafficView* shown_ = nullptr;
     QTableView* table_ = nullptr;
+    QPushButton* copy_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* clear_ = nullptr;
     QPushButton* pause_ = nullptr;
+    QPushButton* close_ = nullptr;
     QLabel* status_ = nullptr;
+    QString statusSource_;  // the status as the tool words it
     bool followingEnd_ = true;
 };
 

@@ -1,6 +1,7 @@
 // Draws the main window offscreen with sample values and writes one PNG per page:
 //   quorvelx_screens <output folder>
-// page0.png .. page4.png show the window as after a read; pageN-panels.png show the same page
+// page0.png .. page4.png show the window as after a read, page0-en.png .. page4-en.png the same
+// in English; pageN-panels.png show the same page
 // with the panels that are hidden by design (motor gear, "書き込み中", hints, fine trim);
 // restore.png and restore-done.png show the restore window before and after a restore;
 // traffic-monitor.png the traffic monitor over the start of a read-all; progress.png the lower
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include "shell/Form1.h"
+#include "ui/language/Language.h"
 #include "ui/qt/QtPlatform.h"
 #include "ui/window/Form1Window.h"
 #include "ui/window/screens/ProgressScreen.h"
@@ -46,11 +48,20 @@ int main(int argc, char* argv[]) {
     qx::Form1 form(platform.platform());
     form.Form_Load();
     qx::screens::fillSampleValues(form.controls());
+    qx::LanguageSwitch languages;  // Japanese, whatever this machine's language
+    languages.use(qx::Language::Japanese);
     qx::Form1Window window(form);
+    window.setLanguageSwitch(&languages);
 
     bool ok = true;
     for (int page = 0; page < 5; ++page)
         ok &= savePage(window, page, out.filePath(QStringLiteral("page%1.png").arg(page)));
+    languages.use(qx::Language::English);
+    form.controls().setText(QStringLiteral("Combo10"), qx::languageEntry(qx::Language::English));
+    for (int page = 0; page < 5; ++page)
+        ok &= savePage(window, page, out.filePath(QStringLiteral("page%1-en.png").arg(page)));
+    languages.use(qx::Language::Japanese);
+    form.controls().setText(QStringLiteral("Combo10"), qx::languageEntry(qx::Language::Japanese));
 
     window.setNightMode(true);
     for (int page = 0; page < 5; ++page)
