@@ -176,11 +176,6 @@ void SettingsRestoreWindow::showTexts() {
     showValues();
 }
 
-void SettingsRestoreWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) showTexts();
-    QWidget::changeEvent(event);
-}
-
 void SettingsRestoreWindow::buildTable() {
     const QSignalBlocker blocker(table_);
     table_->verticalHeader()->hide();
@@ -272,9 +267,10 @@ void SettingsRestoreWindow::rowChanged(int row) {
     table_->scrollToItem(table_->item(row, Setting));
 }
 
-// The rows' colours follow the night look as it comes and goes.
+// The texts follow the language, the rows' colours the night look, as they come and go.
 void SettingsRestoreWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) showTexts();
     if (event->type() == QEvent::StyleChange && table_)
         for (int row = 0; row < table_->rowCount(); ++row) showRow(row);
 }
