@@ -27,7 +27,7 @@ wine_start() {
         wineserver -w
     fi
     # Started here, so that what it prints (a dump of its objects at times) stays out of the log.
-    wineserver -p >/dev/null 2>&1
+    wineserver -p >/dev/null 2>&1 || true  # one may run already
     WINEPATH="$(winepath -w "$wine_qt/bin");$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
     QT_PLUGIN_PATH="$(winepath -w "$wine_qt/plugins")"
     export WINEPATH QT_PLUGIN_PATH

@@ -784,10 +784,6 @@
         <translation>Restart the controller?</translation>
     </message>
     <message>
-        <source>工場設定値に戻しますか？</source>
-        <translation>Return to the factory settings?</translation>
-    </message>
-    <message>
         <source>工場出荷設定</source>
         <translation>Factory reset</translation>
     </message>
@@ -982,6 +978,26 @@
     <message>
         <source>IP adress</source>
         <translation>IP address</translation>
+    </message>
+    <message>
+        <source>診断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>検出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>夜間</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サポート情報…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

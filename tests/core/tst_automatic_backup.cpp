@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "fakes/FileModes.h"
 #include "fakes/TestRig.h"
 #include "link/TrafficObserver.h"
 #include "mount/ModelPresets.h"
@@ -180,9 +181,7 @@ private Q_SLOTS:
             QCOMPARE(rows.value(1).section(' ', 1), next);
         QCOMPARE(rig.backups(), QStringList{file});
         const QString path = QDir(rig.backupFolder()).filePath(file);
-        QCOMPARE(QFileInfo(path).permissions() & 0x0FFF &
-                     ~(QFile::ReadUser | QFile::WriteUser | QFile::ReadOwner | QFile::WriteOwner),
-                 QFileDevice::Permissions());
+        QVERIFY(ownerOnly(path));
         const BackupFile saved = parseBackupFile(*readWholeFile(path));
         QCOMPARE(saved.problem, QString());
         QCOMPARE(saved.backup.values.value("Text1(5)"), site);

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "fakes/FileModes.h"
 #include "fakes/TestRig.h"
 #include "link/SerialLink.h"
 #include "link/TrafficRing.h"
@@ -70,9 +71,7 @@ private Q_SLOTS:
         QVERIFY(report.contains(QStringLiteral("観測地　経度 (Text1(5)): ")));
         for (const QString& password : passwords + QStringList{"newSecret7"})
             QVERIFY2(!report.contains(password), qPrintable(password));
-        QCOMPARE(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup |
-                                                  QFileDevice::ReadOther | QFileDevice::WriteOther),
-                 QFileDevice::Permissions());
+        QVERIFY(ownerOnly(path));
         QVERIFY(rig.controls().mark(kSupportReportButton).isEmpty());
     }
 

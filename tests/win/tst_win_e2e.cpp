@@ -1,3 +1,5 @@
+#include <qt_windows.h>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QtTest>
@@ -55,7 +57,18 @@ QMap<QString, QString> controllerTexts(const Controls& controls) {
 struct VirtualRead {
     QList<Sent> sent;
     QMap<QString, QString> texts;
+    double waitsMs = 0;  // how long the read takes on the virtual clock: its waits added up
 };
+
+// The CPU time this process has used, in milliseconds.
+double processCpuMs() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    const auto ticks = [](const FILETIME& t) {
+        return (quint64(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+    };
+    return double(ticks(kernel) + ticks(user)) / 10000.0;
+}
 
 VirtualRead readOnTheVirtualClock(bool overLan) {
     test::TestRig rig;
@@ -64,6 +77,7 @@ VirtualRead readOnTheVirtualClock(bool overLan) {
     rig.form->Form_Activate();
     rig.clock.advance(4000);
     rig.log.clear();
+    const double start = rig.clock.nowMs();
     if (overLan) {
         // As the operator does: the address, then the link.
         rig.controls().setText(QStringLiteral("Text13"), lanAddress());
@@ -75,6 +89,7 @@ VirtualRead readOnTheVirtualClock(bool overLan) {
         rig.form->Command11_Click();
     }
     VirtualRead read;
+    read.waitsMs = rig.clock.nowMs() - start;
     for (const QString& row :
          rig.log.timedOf(overLan ? QStringLiteral("lan") : QStringLiteral("serial")))
         read.sent.append({row.section(u' ', 0, 0).toLongLong(), row.section(u' ', 1)});
@@ -154,9 +169,15 @@ private Q_SLOTS:
 
         const qsizetype before = simulatorLog().size();
         QElapsedTimer elapsed;
+        const double cpuBefore = processCpuMs();
         elapsed.start();
         program.widget<QAbstractButton>(QStringLiteral("Command11"))->click();
-        qInfo("serial read-all took %lld ms", elapsed.elapsed());
+        const double wallMs = double(elapsed.nsecsElapsed()) / 1e6;
+        const double cpuMs = processCpuMs() - cpuBefore;
+        // The figures of docs/performance.md: wall over the waits, and CPU as a share of wall.
+        qInfo(
+            "serial read-all: wall %.0f ms, waits %.0f ms, wall/waits %.4f, CPU %.0f ms (%.2f %%)",
+            wallMs, expected.waitsMs, wallMs / expected.waitsMs, cpuMs, 100 * cpuMs / wallMs);
         QCOMPARE(boxes.seen, QStringList());
         QTRY_VERIFY_WITH_TIMEOUT(simulatorLog().size() >= before + expected.sent.size(), 3000);
         compareWithVirtualRead(simulatorLog(), before, expected);

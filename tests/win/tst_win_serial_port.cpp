@@ -96,14 +96,46 @@ private Q_SLOTS:
         QVERIFY(cpu100ns / 10000 < 200);
     }
 
-    void missingDeviceDoesNotOpen() {
+    // A port that is not there does not open, and says so; the port the simulator serves is
+    // among the existing ones.
+    void missingPortAndExistingPorts() {
         WinSerialPort port;
         port.setPortNumber(19);  // nothing is linked as COM19
         QVERIFY(!port.open());
         QVERIFY(!port.isOpen());
-        QVERIFY(port.lastOpenError() != 0);
-        port.setPortNumber(20);  // beyond the list
-        QVERIFY(!port.open());
+        QCOMPARE(port.openFailure().kind, SerialOpenFailure::Kind::Missing);
+        QCOMPARE(port.openFailure().device, QStringLiteral("COM19"));
+        port.setPortNumber(comNumber_);
+        QVERIFY(port.open());
+        QCOMPARE(port.openFailure().kind, SerialOpenFailure::Kind::None);
+        bool listed = false;
+        for (const SerialPortEntry& entry : port.existingPorts())
+            listed = listed || entry.number == comNumber_;
+        QVERIFY(listed);
+    }
+
+    // What the system's error codes mean. (Wine does not keep a COM port to one program, so a
+    // second open cannot be refused there as on Windows.)
+    void openErrorsTellWhy_data() {
+        QTest::addColumn<quint32>("error");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no such port")
+            << quint32(ERROR_FILE_NOT_FOUND) << int(SerialOpenFailure::Kind::Missing);
+        QTest::newRow("held by another program")
+            << quint32(ERROR_ACCESS_DENIED) << int(SerialOpenFailure::Kind::InUse);
+        QTest::newRow("shared") << quint32(ERROR_SHARING_VIOLATION)
+                                << int(SerialOpenFailure::Kind::InUse);
+        QTest::newRow("anything else")
+            << quint32(ERROR_GEN_FAILURE) << int(SerialOpenFailure::Kind::Other);
+    }
+    void openErrorsTellWhy() {
+        QFETCH(quint32, error);
+        QFETCH(int, kind);
+        const SerialOpenFailure failure = windowsOpenFailure(error, 4);
+        QCOMPARE(int(failure.kind), kind);
+        QCOMPARE(failure.device, QStringLiteral("COM4"));
+        QVERIFY(!failure.systemMessage.isEmpty());  // the system's own words
+        QCOMPARE(int(windowsOpenFailure(0, 4).kind), int(SerialOpenFailure::Kind::None));
     }
 
     // The simulator drops its device instead of answering: the port reports it once.

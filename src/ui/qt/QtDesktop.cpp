@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +9,12 @@
 #include "ui/devices/SerialPortRows.h"
 #include "ui/devices/SerialPortsWindow.h"
 #include "ui/qt/QtScheduler.h"
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+// The shell's functions need the Windows types first.
+#include <shellapi.h>
+#endif
 
 namespace qx {
 
@@ -23,10 +28,11 @@ bool QtDesktop::openUrl(const QString& url) {
 
 bool QtDesktop::openDeviceList() {
 #ifdef Q_OS_WIN
-    // Opening a local file goes through the shell's "open" verb, which starts the console.
-    const QString systemRoot = qEnvironmentVariable("SystemRoot", QStringLiteral("C:/Windows"));
-    const QString console = QDir(systemRoot).filePath(QStringLiteral("System32/devmgmt.msc"));
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(console));
+    // The shell's "open" verb on the console file starts the device manager; a result above 32
+    // means it started.
+    const HINSTANCE started =
+        ShellExecuteW(nullptr, L"open", L"devmgmt.msc", nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(started) > 32;
 #else
     if (!serialPorts_) serialPorts_ = std::make_unique<SerialPortsWindow>();
     serialPorts_->show();

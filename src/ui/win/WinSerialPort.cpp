@@ -2,8 +2,10 @@
 
 #include <QMetaObject>
 #include <QProcessEnvironment>
+#include <QSerialPortInfo>
 #include <QTimer>
 #include <QWinEventNotifier>
+#include <algorithm>
 
 #include "ui/qt/ComPortMapping.h"
 
@@ -16,6 +18,8 @@ constexpr DWORD kQueueBytes = 4096;
 // at 9600 baud a whole command takes a few tens of milliseconds.
 constexpr DWORD kCloseWriteMs = 1000;
 constexpr int kReadRetryMs = 10;
+constexpr int kFirstComPort = 1;
+constexpr int kLastComPort = 19;
 
 // ReadIntervalTimeout = MAXDWORD with both total time-outs 0: Windows completes a read at once
 // with the bytes already received, or with none; the receive event then says when to read again.
@@ -58,7 +62,39 @@ bool startedOrDone(BOOL result) {
     return result || GetLastError() == ERROR_IO_PENDING;
 }
 
+// The system's own words for an error code.
+QString systemMessage(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const QString message =
+        length ? QString::fromWCharArray(buffer, length).trimmed() : QString::number(error);
+    LocalFree(buffer);
+    return message;
+}
+
+// A COM port the system has now: the device map knows its name.
+bool comPortPresent(int number) {
+    wchar_t target[512];
+    const std::wstring name = QStringLiteral("COM%1").arg(number).toStdWString();
+    return QueryDosDeviceW(name.c_str(), target, 512) != 0;
+}
+
 }  // namespace
+
+SerialOpenFailure windowsOpenFailure(DWORD error, int portNumber) {
+    using Kind = SerialOpenFailure::Kind;
+    if (error == 0) return {};
+    SerialOpenFailure failure{
+        Kind::Other, QStringLiteral("COM%1").arg(portNumber), systemMessage(error), 0, {}};
+    // A COM port belongs to one program at a time: another one's open is refused as access.
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        failure.kind = Kind::Missing;
+    else if (error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION)
+        failure.kind = Kind::InUse;
+    return failure;
+}
 
 WinSerialPort::WinSerialPort(QObject* parent) : SerialPort(parent), readRetry_(new QTimer(this)) {
     initOperation(read_, &WinSerialPort::onReadDone);
@@ -189,6 +225,27 @@ void WinSerialPort::write(const QByteArray& bytes) {
     if (!isOpen() || bytes.isEmpty()) return;
     queuedWrites_ += bytes;
     if (!write_.pending) startWrite();
+}
+
+SerialOpenFailure WinSerialPort::openFailure() const {
+    return windowsOpenFailure(lastOpenError_, portNumber_);
+}
+
+// COM1..COM19 as the system has them now, USB adapters (their vendor id known) first.
+QList<SerialPortEntry> WinSerialPort::existingPorts() const {
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    QList<SerialPortEntry> entries;
+    for (int number = kFirstComPort; number <= kLastComPort; ++number) {
+        const QString name = QStringLiteral("COM%1").arg(number);
+        const auto info = std::find_if(infos.begin(), infos.end(), [&](const QSerialPortInfo& i) {
+            return i.portName().compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (info == infos.end() && !comPortPresent(number)) continue;
+        entries.append({number, name, info != infos.end() && info->hasVendorIdentifier()});
+    }
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const SerialPortEntry& entry) { return entry.usb; });
+    return entries;
 }
 
 QByteArray WinSerialPort::readAll() {

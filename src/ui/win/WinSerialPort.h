@@ -37,6 +37,8 @@ public:
     bool isOpen() const override;
     void write(const QByteArray& bytes) override;
     QByteArray readAll() override;
+    SerialOpenFailure openFailure() const override;
+    QList<SerialPortEntry> existingPorts() const override;
 
     // Opens a device by its name (for tests: a COM port of Wine's prefix), as open() opens COMn.
     bool openDevice(const QString& device);
@@ -83,5 +85,10 @@ private:
     quint64 openCount_ = 0;
     bool failureReported_ = false;
 };
+
+// What an open that failed with a system error code means for the operator: the port is missing,
+// or held by another program (a COM port belongs to one program at a time), or the system's own
+// message says what.
+SerialOpenFailure windowsOpenFailure(DWORD error, int portNumber);
 
 }  // namespace qx
