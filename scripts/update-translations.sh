@@ -42,12 +42,17 @@ unmarked = []
 for path in sorted(pathlib.Path(sys.argv[2]).rglob("*")):
     if path.suffix not in (".cpp", ".h") or "screens" in path.parts:
         continue
+    # The support report is a file for the support staff, Japanese as the saved traffic log is.
+    if path.name == "SupportReport.cpp":
+        continue
     for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
         code = re.sub(r'//[^"]*$', "", line)
         if code.lstrip().startswith("//"):
             continue
         for text in literal.findall(code):
-            if japanese.search(text) and text not in not_shown and not any(text in s for s in sources):
+            # A literal's escapes (\n, \") as the text holds them, to be found in a source text.
+            value = re.sub(r"\\(.)", lambda m: {"n": "\n", "r": "\r", "t": "\t"}.get(m[1], m[1]), text)
+            if japanese.search(text) and text not in not_shown and not any(value in s for s in sources):
                 unmarked.append(f"{path.relative_to(sys.argv[2])}:{number}: {text}")
 for entry in unmarked:
     print("not marked for translation:", entry)

@@ -784,6 +784,10 @@
         <translation>Restart the controller?</translation>
     </message>
     <message>
+        <source>工場設定値に戻しますか？</source>
+        <translation>Return to the factory settings?</translation>
+    </message>
+    <message>
         <source>工場出荷設定</source>
         <translation>Factory reset</translation>
     </message>
@@ -980,24 +984,176 @@
         <translation>IP address</translation>
     </message>
     <message>
+        <source>%1 の機器が見つかりません。USB アダプターが外れているか、ポート番号が違います。
+%2</source>
+        <translation>No device at %1. The USB adapter is unplugged or the port number is wrong.
+%2</translation>
+    </message>
+    <message>
+        <source>%1 は他のプログラムが使用中です。
+使用中のプログラム: %2（プロセス ID %3）
+そのプログラムの接続を切るか終了してから、もう一度接続してください。</source>
+        <translation>%1 is in use by another program.
+In use by: %2 (process ID %3)
+Disconnect or quit that program, then connect again.</translation>
+    </message>
+    <message>
+        <source>%1 は他のプログラムが使用中です。
+そのプログラムの接続を切るか終了してから、もう一度接続してください。</source>
+        <translation>%1 is in use by another program.
+Disconnect or quit that program, then connect again.</translation>
+    </message>
+    <message>
+        <source>%1 を開く権限がありません。
+ユーザーを dialout グループに加えてください:
+sudo adduser &quot;$USER&quot; dialout
+その後、ログインし直してください。</source>
+        <translation>No permission to open %1.
+Add your user to the dialout group:
+sudo adduser &quot;$USER&quot; dialout
+Then log in again.</translation>
+    </message>
+    <message>
+        <source>%1 を開けませんでした: %2</source>
+        <translation>Could not open %1: %2</translation>
+    </message>
+    <message>
+        <source>存在するポートはありません。</source>
+        <translation>No port exists.</translation>
+    </message>
+    <message>
+        <source>存在するポート: %1</source>
+        <translation>Ports present: %1</translation>
+    </message>
+    <message>
+        <source>不明なプログラム</source>
+        <translation>unknown program</translation>
+    </message>
+    <message>
+        <source>ping には応答しましたが、%1</source>
+        <translation>The address answered a ping. %1</translation>
+    </message>
+    <message>
+        <source>%1 のポート 9999 が接続を拒否しました（待ち受けていません）。コントローラーの LAN 機能か、アドレスを確かめてください。</source>
+        <translation>Port 9999 of %1 refused the connection (nothing is listening). Check the controller&apos;s LAN function or the address.</translation>
+    </message>
+    <message>
+        <source>%1 のポート 9999 が %2 秒以内に応答しませんでした。コントローラーの LAN 機能か、アドレスを確かめてください。</source>
+        <translation>Port 9999 of %1 did not answer within %2 s. Check the controller&apos;s LAN function or the address.</translation>
+    </message>
+    <message>
+        <source>%1 のポート 9999 に接続できませんでした: %2</source>
+        <translation>Could not connect to port 9999 of %1: %2</translation>
+    </message>
+    <message>
+        <source>COM%1（%2）</source>
+        <translation>COM%1 (%2)</translation>
+    </message>
+    <message>
+        <source>現在使用できるポートがありません。
+
+%1</source>
+        <translation>No port is available now.
+
+%1</translation>
+    </message>
+    <message>
         <source>診断</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosis</translation>
     </message>
     <message>
         <source>記録</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>%1: 応答 %2</source>
+        <translation>%1: answered %2</translation>
+    </message>
+    <message>
+        <source>%1: 応答なし</source>
+        <translation>%1: no answer</translation>
+    </message>
+    <message>
+        <source>%1: 使用中</source>
+        <translation>%1: in use</translation>
+    </message>
+    <message>
+        <source>%1: 使用中（%2）</source>
+        <translation>%1: in use (%2)</translation>
+    </message>
+    <message>
+        <source>%1, プロセス ID %2</source>
+        <translation>%1, process ID %2</translation>
+    </message>
+    <message>
+        <source>%1: 開けません（%2）</source>
+        <translation>%1: cannot open (%2)</translation>
+    </message>
+    <message>
+        <source>COM%1 を選びました。</source>
+        <translation>COM%1 chosen.</translation>
+    </message>
+    <message>
+        <source>試せるポートがありません。</source>
+        <translation>No port to try.</translation>
+    </message>
+    <message>
+        <source>コントローラーが応答するポートはありません。</source>
+        <translation>The controller answered on no port.</translation>
+    </message>
+    <message>
+        <source>検出 %1</source>
+        <translation>Port search: %1</translation>
+    </message>
+    <message>
+        <source>ポートの検出</source>
+        <translation>Port search</translation>
+    </message>
+    <message>
+        <source>工場設定値に戻しますか？
+%1</source>
+        <translation>Return to the factory settings?
+%1</translation>
+    </message>
+    <message>
+        <source>自動バックアップなし（%1）: 読み込みが完了していないため、保存する設定がありません</source>
+        <translation>No automatic backup (%1): no read has completed, so there are no settings to save</translation>
+    </message>
+    <message>
+        <source>自動バックアップ失敗（%1）: %2</source>
+        <translation>Automatic backup failed (%1): %2</translation>
+    </message>
+    <message>
+        <source>自動バックアップを保存できませんでした: %1</source>
+        <translation>The automatic backup could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>自動バックアップ: %1</source>
+        <translation>Automatic backup: %1</translation>
+    </message>
+    <message>
+        <source>フォルダーを作れません: %1</source>
+        <translation>Cannot create the folder: %1</translation>
+    </message>
+    <message>
+        <source>書き込めません: %1</source>
+        <translation>Cannot write: %1</translation>
     </message>
     <message>
         <source>検出</source>
-        <translation type="unfinished"></translation>
+        <translation>Find port</translation>
     </message>
     <message>
         <source>夜間</source>
-        <translation type="unfinished"></translation>
+        <translation>Night</translation>
+    </message>
+    <message>
+        <source>夜間モード（赤）  Ctrl+Shift+N</source>
+        <translation>Night vision (red)  Ctrl+Shift+N</translation>
     </message>
     <message>
         <source>サポート情報…</source>
-        <translation type="unfinished"></translation>
+        <translation>Support info…</translation>
     </message>
 </context>
 <context>

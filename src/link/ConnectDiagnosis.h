@@ -7,6 +7,9 @@
 
 namespace qx {
 
+// "COM3（/dev/ttyUSB0）": a COM number and the device it stands for.
+QString serialPortLabel(int number, const QString& device);
+
 // What the operator is told below "現在使用できるポートがありません。" when COMn did not open:
 // the reason the system gave and what to do about it. Empty when the reason is not known.
 QString serialOpenAdvice(int portNumber, const SerialOpenFailure& failure,

@@ -15,6 +15,9 @@ namespace {
 const QString kNoPortText =
     QStringLiteral(QT_TRANSLATE_NOOP("Form1", "現在使用できるポートがありません。"));
 const QString kNoPortTitle = QStringLiteral(QT_TRANSLATE_NOOP("Form1", "通信エラー"));
+// The box's line with the advice below it, one format so that the window can translate it.
+const char* const kNoPortAdvice =
+    QT_TRANSLATE_NOOP("Form1", "現在使用できるポートがありません。\n\n%1");
 }  // namespace
 
 Comm::Comm(Form1& form) : form_(form) {
@@ -56,16 +59,15 @@ void Comm::COMM1open() {
 }
 
 // The box's line, and below it why the port did not open and what to do, as far as the system
-// told; the same advice goes to the traffic log.
+// told; the same advice goes to the traffic log (whose row shows it on one line).
 QString Comm::noPortText() {
     const SerialPort& port = MSComm1();
     const QString advice =
         serialOpenAdvice(port.portNumber(), port.openFailure(), port.existingPorts());
     if (advice.isEmpty()) return kNoPortText;
     if (TrafficObserver* observer = form_.trafficObserver())
-        observer->record({Link::Serial, TrafficEvent::Diagnosis,
-                          QString(advice).replace(QLatin1Char('\n'), QLatin1Char(' '))});
-    return kNoPortText + QStringLiteral("\n\n") + advice;
+        observer->record({Link::Serial, TrafficEvent::Diagnosis, advice});
+    return QString::fromUtf8(kNoPortAdvice).arg(advice);
 }
 
 void Comm::COMM1close(CloseCue cue) {

@@ -28,6 +28,14 @@ QString visibleControlCharacters(const QString& text) {
     return shown;
 }
 
+bool isToolWords(TrafficEvent event) {
+    return event == TrafficEvent::Diagnosis || event == TrafficEvent::Note;
+}
+
+QString oneLine(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString linkName(Link link) {
     return link == Link::Serial ? QStringLiteral(QT_TRANSLATE_NOOP("Form1", "シリアル"))
                                 : QStringLiteral("LAN");
@@ -58,7 +66,7 @@ QString eventName(TrafficEvent event) {
 }
 
 QString wireText(const TrafficRecord& record) {
-    if (record.event == TrafficEvent::Note) return record.text;  // the tool's own words
+    if (isToolWords(record.event)) return oneLine(record.text);
     const QString shown = visibleControlCharacters(record.text);
     return isReply(record.event) ? shown + QLatin1Char('#') : shown;
 }

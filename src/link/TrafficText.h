@@ -19,9 +19,15 @@ struct TrafficRow {
 // or received ("<" itself stays as it is).
 QString visibleControlCharacters(const QString& text);
 
+// Rows of the tool's own words (Diagnosis, Note) rather than of the wire; they are written in the
+// window's source language and shown on one line, each line break a space.
+bool isToolWords(TrafficEvent event);
+QString oneLine(QString text);
+
 QString linkName(Link link);
 QString eventName(TrafficEvent event);
-// The text as on the wire, made visible; a reply with the "#" that ended it.
+// The text as on the wire, made visible; a reply with the "#" that ended it; the tool's own words
+// as they are, on one line.
 QString wireText(const TrafficRecord& record);
 QString queryIndexText(const TrafficRecord& record);   // empty where no index applies
 QString destinationText(const TrafficRecord& record);  // "(なし)" for a reply stored nowhere

@@ -17,14 +17,33 @@ const QString kFinder = QStringLiteral("Command84");
 const QString kPortBox = QStringLiteral("Combo1");
 constexpr int kShownReplyBytes = 64;
 
+// Every line is one format with its values, so that the window can show it in its language (the
+// formats are listed in ui/language/UiText.cpp as well).
+const char* const kAnswered = QT_TRANSLATE_NOOP("Form1", "%1: 応答 %2");
+const char* const kSilent = QT_TRANSLATE_NOOP("Form1", "%1: 応答なし");
+const char* const kBusy = QT_TRANSLATE_NOOP("Form1", "%1: 使用中");
+const char* const kBusyBecause = QT_TRANSLATE_NOOP("Form1", "%1: 使用中（%2）");
+const char* const kHolder = QT_TRANSLATE_NOOP("Form1", "%1, プロセス ID %2");
+const char* const kNotOpened = QT_TRANSLATE_NOOP("Form1", "%1: 開けません（%2）");
+const char* const kChosen = QT_TRANSLATE_NOOP("Form1", "COM%1 を選びました。");
+const char* const kNothingToTry = QT_TRANSLATE_NOOP("Form1", "試せるポートがありません。");
+const char* const kNoneAnswered =
+    QT_TRANSLATE_NOOP("Form1", "コントローラーが応答するポートはありません。");
+// A row of the traffic log: what "検出" found.
+const char* const kTrafficRow = QT_TRANSLATE_NOOP("Form1", "検出 %1");
+
+QString text(const char* format) {
+    return QString::fromUtf8(format);
+}
+
 QString portLabel(const PortTrial& trial) {
     const QString com = QStringLiteral("COM%1").arg(trial.number);
-    return trial.device.isEmpty() ? com : QStringLiteral("%1（%2）").arg(com, trial.device);
+    return trial.device.isEmpty() ? com : serialPortLabel(trial.number, trial.device);
 }
 
 QString busyReason(const SerialOpenFailure& failure) {
     if (failure.holderPid <= 0) return {};
-    return QStringLiteral("%1, プロセス ID %2").arg(failure.holderName).arg(failure.holderPid);
+    return text(kHolder).arg(failure.holderName, QString::number(failure.holderPid));
 }
 
 // Lends the closed port to the search for as long as it lives, and gives back the number the
@@ -86,9 +105,9 @@ PortTrial tryPort(Form1& form, const SerialPortEntry& entry) {
     return trial;
 }
 
-void tellTrafficLog(Form1& form, const QString& text) {
+void tellTrafficLog(Form1& form, const QString& line) {
     if (TrafficObserver* observer = form.trafficObserver())
-        observer->record({Link::Serial, TrafficEvent::Diagnosis, text});
+        observer->record({Link::Serial, TrafficEvent::Diagnosis, text(kTrafficRow).arg(line)});
 }
 
 void choosePort(Form1& form, int number) {
@@ -102,21 +121,20 @@ QString portTrialText(const PortTrial& trial) {
     const QString port = portLabel(trial);
     switch (trial.outcome) {
         case PortTrial::Outcome::Answered:
-            return QStringLiteral("%1: 応答 %2").arg(port, trial.reply);
+            return text(kAnswered).arg(port, trial.reply);
         case PortTrial::Outcome::Silent:
-            return QStringLiteral("%1: 応答なし").arg(port);
+            return text(kSilent).arg(port);
         case PortTrial::Outcome::Busy:
-            return trial.reply.isEmpty()
-                       ? QStringLiteral("%1: 使用中").arg(port)
-                       : QStringLiteral("%1: 使用中（%2）").arg(port, trial.reply);
+            return trial.reply.isEmpty() ? text(kBusy).arg(port)
+                                         : text(kBusyBecause).arg(port, trial.reply);
         case PortTrial::Outcome::NotOpened:
-            return QStringLiteral("%1: 開けません（%2）").arg(port, trial.reply);
+            return text(kNotOpened).arg(port, trial.reply);
     }
     return {};
 }
 
 QList<PortTrial> findControllerPort(Form1& form) {
-    const LongSequence sequence(form, QStringLiteral("ポートの検出"));
+    const LongSequence sequence(form, QStringLiteral(QT_TRANSLATE_NOOP("Form1", "ポートの検出")));
     if (sequence.refused()) return {};
     if (form.comm().portOpen()) {
         form.platform().sound.beep();
@@ -139,7 +157,7 @@ QList<PortTrial> findControllerPort(Form1& form) {
             devicesTried << entry.device;
             trials << tryPort(form, entry);
             lines << portTrialText(trials.last());
-            tellTrafficLog(form, QStringLiteral("検出 ") + lines.last());
+            tellTrafficLog(form, lines.last());
             if (trials.last().outcome == PortTrial::Outcome::Answered) {
                 found = entry.number;
                 break;
@@ -147,15 +165,13 @@ QList<PortTrial> findControllerPort(Form1& form) {
         }
     }
     if (found) {
-        lines << QStringLiteral("COM%1 を選びました。").arg(*found);
+        lines << text(kChosen).arg(*found);
         choosePort(form, *found);
     } else {
-        lines << (trials.isEmpty()
-                      ? QStringLiteral("試せるポートがありません。")
-                      : QStringLiteral("コントローラーが応答するポートはありません。"));
+        lines << text(trials.isEmpty() ? kNothingToTry : kNoneAnswered);
         controls.setMark(kPortBox, lines.join(QLatin1Char('\n')));
     }
-    tellTrafficLog(form, QStringLiteral("検出 ") + lines.last());
+    tellTrafficLog(form, lines.last());
     controls.setNote(kFinder, lines.join(QLatin1Char('\n')));
     controls.setEnabled(kPortBox, true);
     controls.setEnabled(kFinder, !form.comm().portOpen());

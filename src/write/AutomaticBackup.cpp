@@ -20,10 +20,25 @@ QString digits(int value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
 
-void tellTrafficLog(Form1& form, const QString& text) {
+// Each text is one format with its values, so that the window can show it in its language (the
+// formats are listed in ui/language/UiText.cpp as well).
+const char* const kNothingRead = QT_TRANSLATE_NOOP(
+    "Form1", "自動バックアップなし（%1）: 読み込みが完了していないため、保存する設定がありません");
+const char* const kNoFolder = QT_TRANSLATE_NOOP("Form1", "フォルダーを作れません: %1");
+const char* const kNotWritten = QT_TRANSLATE_NOOP("Form1", "書き込めません: %1");
+const char* const kWritten = QT_TRANSLATE_NOOP("Form1", "自動バックアップ: %1");
+const char* const kFailed = QT_TRANSLATE_NOOP("Form1", "自動バックアップ失敗（%1）: %2");
+const char* const kNotSaved =
+    QT_TRANSLATE_NOOP("Form1", "自動バックアップを保存できませんでした: %1");
+
+QString text(const char* format) {
+    return QString::fromUtf8(format);
+}
+
+void tellTrafficLog(Form1& form, const QString& line) {
     if (TrafficObserver* observer = form.trafficObserver())
         observer->record(
-            {form.serialChosen() ? Link::Serial : Link::Lan, TrafficEvent::Note, text});
+            {form.serialChosen() ? Link::Serial : Link::Lan, TrafficEvent::Note, line});
 }
 
 }  // namespace
@@ -78,10 +93,7 @@ QString automaticBackupFolder(Form1& form) {
 AutomaticBackup writeAutomaticBackup(Form1& form, BulkWrite write) {
     const QString sequence = QLatin1String(bulkWriteName(write));
     if (!form.settingsRead()) {
-        tellTrafficLog(form,
-                       QStringLiteral("自動バックアップなし（%1）: 読み込みが完了していないため、"
-                                      "保存する設定がありません")
-                           .arg(sequence));
+        tellTrafficLog(form, text(kNothingRead).arg(sequence));
         return {AutomaticBackup::Outcome::NothingRead, {}, {}};
     }
     const QString folder = automaticBackupFolder(form);
@@ -90,22 +102,21 @@ AutomaticBackup writeAutomaticBackup(Form1& form, BulkWrite write) {
     AutomaticBackup result{AutomaticBackup::Outcome::Written, path, {}};
     if (!QDir().mkpath(folder)) {
         result.outcome = AutomaticBackup::Outcome::Failed;
-        result.problem = QStringLiteral("フォルダーを作れません: ") + folder;
+        result.problem = text(kNoFolder).arg(folder);
     } else {
         const SettingsBackup backup =
             takeBackup(form.controls(), QString::fromUtf8(kForm1Title).trimmed(),
                        backupTimeText(now), backupLinkText(form));
         if (!saveFileAtomically(path, backupFileBytes(backup), FileAccess::OwnerOnly)) {
             result.outcome = AutomaticBackup::Outcome::Failed;
-            result.problem = QStringLiteral("書き込めません: ") + path;
+            result.problem = text(kNotWritten).arg(path);
         }
     }
     if (result.outcome == AutomaticBackup::Outcome::Written) {
         rotateAutomaticBackups(folder);
-        tellTrafficLog(form, QStringLiteral("自動バックアップ: ") + path);
+        tellTrafficLog(form, text(kWritten).arg(path));
     } else {
-        tellTrafficLog(
-            form, QStringLiteral("自動バックアップ失敗（%1）: ").arg(sequence) + result.problem);
+        tellTrafficLog(form, text(kFailed).arg(sequence, result.problem));
     }
     return result;
 }
@@ -113,11 +124,14 @@ AutomaticBackup writeAutomaticBackup(Form1& form, BulkWrite write) {
 void backUpBeforeBulkWrite(Form1& form, BulkWrite write) {
     const AutomaticBackup backup = writeAutomaticBackup(form, write);
     if (backup.outcome == AutomaticBackup::Outcome::NothingRead) return;
-    form.controls().setMark(
-        QLatin1String(kBackupButton),
-        backup.outcome == AutomaticBackup::Outcome::Failed
-            ? QStringLiteral("自動バックアップを保存できませんでした: ") + backup.problem
-            : QString());
+    form.controls().setMark(QLatin1String(kBackupButton),
+                            backup.outcome == AutomaticBackup::Outcome::Failed
+                                ? automaticBackupFailure(backup)
+                                : QString());
+}
+
+QString automaticBackupFailure(const AutomaticBackup& backup) {
+    return text(kNotSaved).arg(backup.problem);
 }
 
 }  // namespace qx

@@ -51,6 +51,9 @@ struct AutomaticBackup {
 // folder. The caller decides how a failure shows.
 AutomaticBackup writeAutomaticBackup(Form1& form, BulkWrite write);
 
+// "自動バックアップを保存できませんでした: " and why.
+QString automaticBackupFailure(const AutomaticBackup& backup);
+
 // For the sequences that run on after a failed backup: the failure marks "設定保存…" (a written
 // backup clears that mark).
 void backUpBeforeBulkWrite(Form1& form, BulkWrite write);

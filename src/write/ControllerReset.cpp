@@ -59,10 +59,10 @@ void endDisconnected(Form1& form) {
 // The box asks before anything is sent; below its question it says when the backup of the
 // settings could not be written, so that the operator may still cancel.
 QString factoryResetQuestion(const AutomaticBackup& backup) {
-    QString text = QStringLiteral("工場設定値に戻しますか？");
-    if (backup.outcome == AutomaticBackup::Outcome::Failed)
-        text += QStringLiteral("\n自動バックアップを保存できませんでした: ") + backup.problem;
-    return text;
+    if (backup.outcome != AutomaticBackup::Outcome::Failed)
+        return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場設定値に戻しますか？"));
+    return QStringLiteral(QT_TRANSLATE_NOOP("Form1", "工場設定値に戻しますか？\n%1"))
+        .arg(automaticBackupFailure(backup));
 }
 
 }  // namespace

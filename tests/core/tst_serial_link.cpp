@@ -117,7 +117,8 @@ private Q_SLOTS:
         QCOMPARE(rig.log.of("message"),
                  QStringList{"通信エラー|現在使用できるポートがありません。\n\n" + advice});
         QCOMPARE(traffic.row(traffic.rowCount() - 1).record.event, TrafficEvent::Diagnosis);
-        QCOMPARE(traffic.row(traffic.rowCount() - 1).record.text,
+        // The row shows it on one line.
+        QCOMPARE(wireText(traffic.row(traffic.rowCount() - 1).record),
                  QString(advice).replace('\n', ' '));
         QVERIFY(rig.controls().enabled("Command11"));
         QVERIFY(rig.controls().enabled("Command84"));

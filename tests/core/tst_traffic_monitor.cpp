@@ -206,6 +206,16 @@ private Q_SLOTS:
         QTest::newRow("dropped fragment")
             << TrafficRecord(Link::Serial, TrafficEvent::Dropped, "1", 23)
             << "12\tシリアル\t破棄\t1\t23\t";
+        // The tool's own words as written, on one line (a row per line of the saved file).
+        QTest::newRow("why a port did not open")
+            << TrafficRecord(Link::Serial, TrafficEvent::Diagnosis,
+                             "COM10 は他のプログラムが使用中です。\nそのプログラムの接続を切るか"
+                             "終了してから、もう一度接続してください。")
+            << "12\tシリアル\t診断\tCOM10 は他のプログラムが使用中です。 そのプログラムの接続を"
+               "切るか終了してから、もう一度接続してください。\t\t";
+        QTest::newRow("automatic backup")
+            << TrafficRecord(Link::Lan, TrafficEvent::Note, "自動バックアップ: /h/auto-1.json")
+            << "12\tLAN\t記録\t自動バックアップ: /h/auto-1.json\t\t";
     }
     void rowText() {
         QFETCH(TrafficRecord, record);

@@ -33,6 +33,7 @@
 #include "ui/window/SequenceProgressBar.h"
 #include "ui/window/SettingsRestoreWindow.h"
 #include "ui/window/TrafficMonitorWindow.h"
+#include "write/AutomaticBackup.h"
 #include "write/SetButtons.h"
 
 using namespace qx;
@@ -72,8 +73,11 @@ QStringList japaneseLeft(const QWidget* window, const QStringList& values = {}) 
     for (const QWidget* child : window->findChildren<QWidget*>()) widgets << child;
     QStringList left;
     for (const QWidget* widget : widgets) {
-        if (qobject_cast<const QLineEdit*>(widget)) continue;
-        for (const QString& text : visibleTexts(widget)) {
+        // A text box holds a value; its tooltip (a mark, a note) is the tool's.
+        const QStringList texts = qobject_cast<const QLineEdit*>(widget)
+                                      ? QStringList{widget->toolTip(), widget->accessibleName()}
+                                      : visibleTexts(widget);
+        for (const QString& text : texts) {
             QString rest = text;
             for (const QString& value : values) rest.remove(value);
             if (hasJapanese(rest)) left << widget->objectName() + QLatin1String(": ") + text;
@@ -235,7 +239,33 @@ private slots:
         rig.controls().setMark(QStringLiteral("Text2"),
                                QString::fromUtf8("未入力のため計算できません"));
         QTest::mouseClick(rig.widget<QPushButton>("Command80"), Qt::LeftButton);  // no file chosen
+        // An automatic backup of what was read: a row of the traffic log.
+        QCOMPARE(writeAutomaticBackup(*rig.fakes.form, BulkWrite::GearWrite).outcome,
+                 AutomaticBackup::Outcome::Written);
         rig.fakes.form->Command12_Click();
+        // "検出" past a port another program holds to the controller's: its tooltip and the
+        // traffic rows.
+        rig.fakes.serial.openFailures[3] = {SerialOpenFailure::Kind::InUse, "/dev/fake3",
+                                            "Permission error", 777, "stellar"};
+        QTest::mouseClick(rig.widget<QPushButton>("Command84"), Qt::LeftButton);
+        const QStringList found = rig.widget<QPushButton>("Command84")->toolTip().split('\n');
+        QCOMPARE(found.first(),
+                 QStringLiteral("COM3 (/dev/fake3): in use (stellar, process ID 777)"));
+        QVERIFY2(found.value(1).startsWith(QStringLiteral("COM10 (/dev/fake10): answered ")),
+                 qPrintable(found.value(1)));
+        QCOMPARE(found.last(), QStringLiteral("COM10 chosen."));
+        // A LAN connect that port 9999 refuses, after the address answered its ping: the mark on
+        // the address field.
+        rig.fakes.pinger.status = 0;
+        rig.fakes.tcp.reachable = false;
+        rig.fakes.tcp.refusal = true;
+        rig.fakes.form->Option8_Click();
+        rig.fakes.form->Command61_Click();
+        QCOMPARE(rig.widget<QLineEdit>("Text13")->toolTip(),
+                 QStringLiteral("The address answered a ping. Port 9999 of 192.168.1.1 refused the "
+                                "connection (nothing is listening). Check the controller's LAN "
+                                "function or the address."));
+        rig.fakes.form->Option7_Click();
         const QStringList operatorValues{QString::fromUtf8("あ")};
         QVERIFY2(japaneseLeft(&rig.window, operatorValues).isEmpty(),
                  qPrintable(join(japaneseLeft(&rig.window, operatorValues))));
@@ -279,8 +309,50 @@ private slots:
         QVERIFY2(japaneseLeft(&noPorts).isEmpty(), qPrintable(join(japaneseLeft(&noPorts))));
     }
 
-    // A box of the core's, as the platform shows it: text, title and Qt's own buttons.
+    // A box of the core's, as the platform shows it: text, title and Qt's own buttons; a text
+    // built from formats in English all through.
+    void englishMessageBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("factory reset")
+            << QString::fromUtf8("工場設定値に戻しますか？") << QString::fromUtf8("工場出荷設定")
+            << QStringLiteral("Factory reset|Return to the factory settings?");
+        QTest::newRow("factory reset, its backup not written")
+            << QString::fromUtf8(
+                   "工場設定値に戻しますか？\n自動バックアップを保存できませんでした: "
+                   "書き込めません: /home/u/backups/auto-1.json")
+            << QString::fromUtf8("工場出荷設定")
+            << QStringLiteral(
+                   "Factory reset|Return to the factory settings?\nThe automatic backup "
+                   "could not be saved: Cannot write: /home/u/backups/auto-1.json");
+        QTest::newRow("no port: held by a program")
+            << QString::fromUtf8(
+                   "現在使用できるポートがありません。\n\nCOM10（/dev/ttyUSB0） は"
+                   "他のプログラムが使用中です。\n使用中のプログラム: 不明なプログラム"
+                   "（プロセス ID 4242）\nそのプログラムの接続を切るか終了してから、"
+                   "もう一度接続してください。")
+            << QString::fromUtf8("通信エラー")
+            << QStringLiteral(
+                   "Communication error|No port is available now.\n\nCOM10 "
+                   "(/dev/ttyUSB0) is in use by another program.\nIn use by: unknown "
+                   "program (process ID 4242)\nDisconnect or quit that program, then "
+                   "connect again.");
+        QTest::newRow("no port: no device")
+            << QString::fromUtf8(
+                   "現在使用できるポートがありません。\n\nCOM10 の機器が見つかりません。"
+                   "USB アダプターが外れているか、ポート番号が違います。\n"
+                   "存在するポート: COM3, COM7")
+            << QString::fromUtf8("通信エラー")
+            << QStringLiteral(
+                   "Communication error|No port is available now.\n\nNo device at "
+                   "COM10. The USB adapter is unplugged or the port number is wrong."
+                   "\nPorts present: COM3, COM7");
+    }
     void englishMessageBox() {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
         languages_.use(Language::English);
         QStringList seen;
         QTimer::singleShot(0, [&seen] {
@@ -291,10 +363,9 @@ private slots:
             box->reject();
         });
         QtMessageBoxes boxes;
-        boxes.show(QString::fromUtf8("工場設定値に戻しますか？"), QString::fromUtf8("工場出荷設定"),
-                   MessageBoxes::Buttons::OkCancel);
+        boxes.show(text, title, MessageBoxes::Buttons::OkCancel);
         QVERIFY(!seen.isEmpty());
-        QCOMPARE(seen.takeFirst(), QStringLiteral("Factory reset|Return to the factory settings?"));
+        QCOMPARE(seen.takeFirst(), shown);
         QVERIFY2(seen.isEmpty(), qPrintable(join(seen)));
     }
 
@@ -332,6 +403,8 @@ private slots:
         QCOMPARE(restore->windowTitle(), QStringLiteral("Restore settings"));
         QCOMPARE(rig.widget<QPushButton>("Command11")->text(), QStringLiteral("Connect"));
         QCOMPARE(rig.controls().text(QStringLiteral("Command11")), QString::fromUtf8("接続"));
+        QCOMPARE(rig.widget<QPushButton>("Command83")->toolTip(),
+                 QStringLiteral("Night vision (red)  Ctrl+Shift+N"));
         QCOMPARE(rig.window.windowTitle(), QStringLiteral(" QuorvelX Settings ver10.3.2"));
         QVERIFY2(japaneseLeft(monitor).isEmpty(), qPrintable(join(japaneseLeft(monitor))));
         const QStringList fileValues{restore->plan().file.backup.tool,

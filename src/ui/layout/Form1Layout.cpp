@@ -609,7 +609,8 @@ void addLowerStrip(LayoutBuilder& b) {
     b.button("Command33", win, QRect(298, 734, 90, kButtonH),
              QT_TRANSLATE_NOOP("Form1", "導入×48"));
     // Night vision: the window's look alone, red on black (checkable, Ctrl+Shift+N).
-    b.button("Command83", win, QRect(392, 734, 40, kButtonH), QT_TRANSLATE_NOOP("Form1", "夜間"));
+    b.button("Command83", win, QRect(392, 734, 40, kButtonH), QT_TRANSLATE_NOOP("Form1", "夜間"))
+        .toolTip = QT_TRANSLATE_NOOP("Form1", "夜間モード（赤）  Ctrl+Shift+N");
     // The window's language: the system's until the operator chooses one; Japanese by design.
     const QString japanese = QT_TRANSLATE_NOOP("Form1", "日本語");
     b.combo("Combo10", win, QRect(436, 735, 72, kFieldH), {japanese, QStringLiteral("English")},

@@ -242,7 +242,6 @@ void Form1Window::switchPage(int step) {
 void Form1Window::setUpNightMode() {
     nightButton_ = qobject_cast<QPushButton*>(widgets_.value(QLatin1String(kNightModeButton)));
     nightButton_->setCheckable(true);
-    nightButton_->setToolTip(QStringLiteral("夜間モード（赤）  Ctrl+Shift+N"));
     nightButton_->setFocusPolicy(Qt::TabFocus);  // a click leaves the focus where it was
     connect(nightButton_, &QPushButton::toggled, this, &Form1Window::setNightMode);
     new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N), this,

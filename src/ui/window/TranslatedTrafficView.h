@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QIdentityProxyModel>
+#include <optional>
 
 namespace qx {
 
 // The traffic log as the monitor shows it: the headers and the tool's own words (the link, the
-// kind of event, "(なし)") in the window's language; the commands and replies, indexes and control
-// names exactly as they are.
+// kind of event, "(なし)", the text of a Diagnosis or Note row) in the window's language; the
+// commands and replies, indexes and control names exactly as they are.
 class TranslatedTrafficView : public QIdentityProxyModel {
     Q_OBJECT
 public:
@@ -17,6 +18,9 @@ public:
 
     // Tells the view that every word may read differently now.
     void languageChanged();
+
+private:
+    std::optional<QString> toolWords(const QModelIndex& index) const;
 };
 
 }  // namespace qx
