@@ -29,6 +29,11 @@ cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 cp "$mingw_gcc/libstdc++-6.dll" "$mingw_gcc/libgcc_s_seh-1.dll" "$mingw_lib/libwinpthread-1.dll" \
     "$stage/"
 cp "$root"/sounds/*.mp3 "$stage/"
+# Qt's own texts (the standard buttons, the file dialogs) in both of the window's languages, where
+# the program looks for them beside itself; the tool's own English is built into the program.
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_ja.qm /usr/share/qt6/translations/qtbase_en.qm \
+    "$stage/translations/"
 # The read-me with Windows line ends and a byte-order mark, so that every Notepad reads it as UTF-8.
 {
     printf '\xef\xbb\xbf'

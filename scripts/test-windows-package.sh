@@ -72,6 +72,8 @@ wineserver -w
 check "the program is installed per user" "[ -f '$installed/quorvelx.exe' ]"
 check "the uninstaller is beside it" "[ -f '$installed/Uninstall.exe' ]"
 check "the Start-menu entry is there" "[ -f '$start_menu/QuorvelX.lnk' ]"
+check "Qt's own Japanese and English texts are beside it" \
+    "[ -f '$installed/translations/qtbase_ja.qm' ] && [ -f '$installed/translations/qtbase_en.qm' ]"
 for cue in connect Deconnect yomikomiend kakikomistart kakikomiend IP IPno; do
     check "the sound cue $cue.mp3 is beside the program" "[ -f '$installed/$cue.mp3' ]"
 done

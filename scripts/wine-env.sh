@@ -26,10 +26,10 @@ wine_start() {
         wineboot -i >/dev/null 2>&1
         wineserver -w
     fi
-    # Started here, so that what it prints (a dump of its objects at times) stays out of the log.
-    wineserver -p >/dev/null 2>&1 || true  # one may run already
-    WINEPATH="$(winepath -w "$wine_qt/bin");$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(winepath -w /usr/x86_64-w64-mingw32/lib)"
-    QT_PLUGIN_PATH="$(winepath -w "$wine_qt/plugins")"
+    # The Wine server these start keeps their standard error: what it prints (a dump of its
+    # objects at times) stays out of the log.
+    WINEPATH="$(winepath -w "$wine_qt/bin" 2>/dev/null);$(winepath -w /usr/lib/gcc/x86_64-w64-mingw32/12-posix 2>/dev/null);$(winepath -w /usr/x86_64-w64-mingw32/lib 2>/dev/null)"
+    QT_PLUGIN_PATH="$(winepath -w "$wine_qt/plugins" 2>/dev/null)"
     export WINEPATH QT_PLUGIN_PATH
 }
 

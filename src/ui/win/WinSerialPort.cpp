@@ -74,11 +74,18 @@ QString systemMessage(DWORD error) {
     return message;
 }
 
-// A COM port the system has now: the device map knows its name.
+// A COM port the system has now: the device map knows its name, or, where it has no map of the
+// ports (Wine), an open of the port finds it, free or held by another program.
 bool comPortPresent(int number) {
-    wchar_t target[512];
     const std::wstring name = QStringLiteral("COM%1").arg(number).toStdWString();
-    return QueryDosDeviceW(name.c_str(), target, 512) != 0;
+    wchar_t target[512];
+    if (QueryDosDeviceW(name.c_str(), target, 512) != 0) return true;
+    const std::wstring device = L"\\\\.\\" + name;
+    const HANDLE handle =
+        CreateFileW(device.c_str(), 0, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_ACCESS_DENIED;
+    CloseHandle(handle);
+    return true;
 }
 
 }  // namespace
