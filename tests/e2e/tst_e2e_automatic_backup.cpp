@@ -9,6 +9,7 @@
 
 #include "BoxAnswerer.h"
 #include "Program.h"
+#include "RestoreResult.h"
 #include "SimulatorProcess.h"
 #include "platform/AnswerFileDialog.h"
 #include "shell/SettingsFiles.h"
@@ -20,13 +21,6 @@ using namespace qx;
 using qx::test::answerFileDialog;
 
 namespace {
-
-QString resultOf(const SettingsRestoreWindow& restore, const char* control) {
-    for (int row = 0; row < int(restore.plan().rows.size()); ++row)
-        if (qstrcmp(restore.plan().rows[row].setting->control, control) == 0)
-            return restore.table()->item(row, SettingsRestoreWindow::Result)->text();
-    return {};
-}
 
 // A setting written by its SET button.
 void writeSetting(Program& program, const QString& field, const QString& text, int button) {
@@ -83,8 +77,8 @@ private Q_SLOTS:
         QVERIFY(write && write->isEnabled());
         const qsizetype before = sim.received().size();
         write->click();  // returns when the restore has ended
-        QCOMPARE(resultOf(*restore, "Text1(0)"), QStringLiteral("確認済み"));
-        QCOMPARE(resultOf(*restore, "Text1(12)"), QStringLiteral("確認済み"));
+        QCOMPARE(restoreResultOf(*restore, "Text1(0)"), QStringLiteral("確認済み"));
+        QCOMPARE(restoreResultOf(*restore, "Text1(12)"), QStringLiteral("確認済み"));
         QStringList commands;
         for (const auto& r : sim.received().mid(before)) commands << r.command;
         QVERIFY2(commands.contains(QStringLiteral(":PA700#")), qPrintable(commands.join(' ')));

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "Program.h"
+#include "RestoreResult.h"
 #include "SimulatorProcess.h"
 #include "platform/AnswerFileDialog.h"
 #include "shell/SettingsFiles.h"
@@ -14,17 +15,6 @@
 
 using namespace qx;
 using qx::test::answerFileDialog;
-
-namespace {
-
-QString resultOf(const SettingsRestoreWindow& restore, const char* control) {
-    for (int row = 0; row < int(restore.plan().rows.size()); ++row)
-        if (qstrcmp(restore.plan().rows[row].setting->control, control) == 0)
-            return restore.table()->item(row, SettingsRestoreWindow::Result)->text();
-    return {};
-}
-
-}  // namespace
 
 class BackupRestoreTest : public QObject {
     Q_OBJECT
@@ -72,8 +62,8 @@ private Q_SLOTS:
             const qint64 gap = received[i].atMs - received[i - 1].atMs;
             QVERIFY2(gap >= 480 && gap < 800, qPrintable(QString::number(gap)));
         }
-        QCOMPARE(resultOf(*restore, "Text1(0)"), QStringLiteral("確認済み"));
-        QCOMPARE(resultOf(*restore, "Text1(4)"),
+        QCOMPARE(restoreResultOf(*restore, "Text1(0)"), QStringLiteral("確認済み"));
+        QCOMPARE(restoreResultOf(*restore, "Text1(4)"),
                  QStringLiteral("確認できません: 「32000」が返りました"));
         QCOMPARE(program.text(QStringLiteral("Text1(0)")), QStringLiteral("700"));
     }
