@@ -95,7 +95,7 @@ RestorePlan samplePlan(const Controls& controls) {
     // One row of each outcome, so that every row colour is drawn.
     const RestoreState states[] = {RestoreState::Verified, RestoreState::NotVerified,
                                    RestoreState::Written, RestoreState::Idle};
-    for (int i = 0; i < plan.rows.size() && i < 4; ++i) plan.rows[i].state = states[i];
+    for (std::size_t i = 0; i < plan.rows.size() && i < 4; ++i) plan.rows[i].state = states[i];
     return plan;
 }
 
