@@ -207,7 +207,9 @@ private Q_SLOTS:
             const QString line = row.record.text;
             tried << line;
             qInfo("%6.1f ms  %s", row.atMs - from, qPrintable(line));
-            if (line.contains(QStringLiteral("応答なし"))) QVERIFY(row.atMs - from <= 600);
+            // The 500 ms a silent port gets is pinned on the virtual clock (core_port_finder);
+            // here it is shown, and bounded only against a search that hangs on a port.
+            if (line.contains(QStringLiteral("応答なし"))) QVERIFY(row.atMs - from < 1500);
             from = row.atMs;
         }
         QCOMPARE(sim.commands(), QStringList{":GVP#"});  // the only thing the controller got

@@ -339,7 +339,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("night");
         QTest::newRow("switched on") << QByteArray("<switch>") << true;
         QTest::newRow("night=0") << QByteArray("night=0\n") << false;
-        QTest::newRow("damaged") << QByteArray("night=1\n\0\xff\xfe garbage", 22) << false;
+        static const char damaged[] = "night=1\n\0\xff\xfe garbage";
+        QTest::newRow("damaged") << QByteArray(damaged, sizeof damaged - 1) << false;
         QTest::newRow("cut short") << QByteArray("nig") << false;
         QTest::newRow("other value") << QByteArray("night=yes\n") << false;
     }
