@@ -10,6 +10,12 @@
 
 #include "ui/qt/QtTimer.h"
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+// The multimedia timer functions need the Windows types first.
+#include <timeapi.h>
+#endif
+
 namespace qx {
 
 namespace {
@@ -29,6 +35,17 @@ int timerIntervalFor(double ms) {
 
 QtScheduler::QtScheduler() {
     clock_.start();
+#ifdef Q_OS_WIN
+    // Windows sleeps in ticks of its timer, 15.6 ms unless a program asks for finer ones: the
+    // last millisecond of a wait would otherwise last up to a tick.
+    timeBeginPeriod(1);
+#endif
+}
+
+QtScheduler::~QtScheduler() {
+#ifdef Q_OS_WIN
+    timeEndPeriod(1);
+#endif
 }
 
 double QtScheduler::nowMs() const {

@@ -13,6 +13,9 @@ namespace qx {
 class QtScheduler : public Scheduler {
 public:
     QtScheduler();
+    ~QtScheduler() override;
+    QtScheduler(const QtScheduler&) = delete;
+    QtScheduler& operator=(const QtScheduler&) = delete;
 
     double nowMs() const override;
     void wait(double ms) override;
