@@ -49,13 +49,18 @@ private Q_SLOTS:
             commandsOf(received),
             (QStringList{":TA#", ":TD#", ":TA#", ":TD#", ":PA400#", ":PB3200#", ":PC1920#",
                          ":PD4800#", ":PE4800#", ":$PJ8#", ":$PK1#", ":$PL8#", ":$PM1#", ":$PP#"}));
-        // The waits: 300 ms after the RA direction, 500 ms after the DEC one and each setting
-        // (a little less where the earlier command was late through the terminal).
+        // The waits: 300 ms after the RA direction, 500 ms after the DEC one and each setting.
+        // Counted from the RA direction, so that a command the terminal hands over late (and the
+        // short gap after it) does not look like a wait cut short.
+        qint64 waited = 0;
         for (int i = 3; i < received.size(); ++i) {
-            const qint64 gap = received[i].atMs - received[i - 1].atMs;
-            const qint64 wait = i == 3 ? 300 : 500;
-            QVERIFY2(gap >= wait - 20 && gap < wait + 400,
-                     qPrintable(QStringLiteral("%1: %2 ms").arg(received[i].command).arg(gap)));
+            waited += i == 3 ? 300 : 500;
+            const qint64 since = received[i].atMs - received[2].atMs;
+            QVERIFY2(since >= waited - 20 && since < waited + 400,
+                     qPrintable(QStringLiteral("%1: %2 ms after the RA direction, waits %3 ms")
+                                    .arg(received[i].command)
+                                    .arg(since)
+                                    .arg(waited)));
         }
 
         // Reconnect on an emptied window: the read-all shows what was written.
