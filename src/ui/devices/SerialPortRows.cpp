@@ -7,9 +7,6 @@ namespace qx {
 
 namespace {
 
-constexpr int kFirstComPort = 1;
-constexpr int kLastComPort = 19;
-
 QString usbId(const SerialPortInfo& port) {
     if (!port.vendorId || !port.productId) return {};
     return QStringLiteral("%1:%2")

@@ -7,9 +7,6 @@ namespace qx {
 
 namespace {
 
-constexpr int kFirstComPort = 1;
-constexpr int kLastComPort = 19;
-
 // A location split into its text and the number it ends with: "/dev/ttyUSB10" -> ("/dev/ttyUSB",
 // 10), so that the number is compared as a number.
 struct LocationKey {

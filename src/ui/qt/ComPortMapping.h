@@ -7,6 +7,10 @@
 
 namespace qx {
 
+// The numbers the serial control offers: "COM1" .. "COM19".
+inline constexpr int kFirstComPort = 1;
+inline constexpr int kLastComPort = 19;
+
 enum class PortNaming {
     Windows,  // the system itself names its ports COM1, COM2, ...: opened as \\.\COMn
     Unix      // devices such as /dev/ttyUSB0; COMn is looked up

@@ -6,8 +6,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include "ui/look/NightLook.h"
 #include "ui/language/UiText.h"
+#include "ui/look/NightLook.h"
 
 namespace qx {
 

@@ -20,9 +20,6 @@ QStringList systemPortLocations() {
     return locations;
 }
 
-constexpr int kFirstComPort = 1;
-constexpr int kLastComPort = 19;
-
 // A USB adapter: the system knows its vendor, or its name says so. An override may name a link
 // to the device (/dev/serial/by-id/usb-...): the device it leads to counts.
 bool isUsbAdapter(const QString& device, const QList<QSerialPortInfo>& ports) {

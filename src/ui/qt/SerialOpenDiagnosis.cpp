@@ -1,23 +1,18 @@
 #include "ui/qt/SerialOpenDiagnosis.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
-#ifndef Q_OS_WIN
 #include <signal.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <cerrno>
-#endif
 
 namespace qx {
 
 namespace {
 
 using Kind = SerialOpenFailure::Kind;
-
-#ifndef Q_OS_WIN
 
 // The folders QSerialPort looks in for its lock files, in its order.
 const char* const kLockFolders[] = {"/var/lock",         "/etc/locks", "/var/spool/locks",
@@ -85,15 +80,9 @@ SerialOpenFailure diagnoseUnix(const QString& device, QSerialPort::SerialPortErr
     return failure;
 }
 
-#endif
-
 }  // namespace
 
 std::optional<PortHolder> lockFileHolder(const QString& device) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(device);
-    return std::nullopt;
-#else
     const QString name = lockFileName(device);
     for (const char* folder : kLockFolders) {
         QFile lock(QDir(QLatin1String(folder)).filePath(name));
@@ -106,20 +95,11 @@ std::optional<PortHolder> lockFileHolder(const QString& device) {
         return PortHolder{pid, program};
     }
     return std::nullopt;
-#endif
 }
 
 SerialOpenFailure diagnoseOpenFailure(const QString& device, QSerialPort::SerialPortError error,
                                       const QString& errorString) {
-#ifdef Q_OS_WIN
-    // ERROR_FILE_NOT_FOUND: no such COM port; ERROR_ACCESS_DENIED: another program has it.
-    SerialOpenFailure failure{Kind::Other, device, errorString, 0, {}};
-    if (error == QSerialPort::DeviceNotFoundError) failure.kind = Kind::Missing;
-    if (error == QSerialPort::PermissionError) failure.kind = Kind::InUse;
-    return failure;
-#else
     return diagnoseUnix(device, error, errorString);
-#endif
 }
 
 }  // namespace qx

@@ -18,8 +18,6 @@ constexpr DWORD kQueueBytes = 4096;
 // at 9600 baud a whole command takes a few tens of milliseconds.
 constexpr DWORD kCloseWriteMs = 1000;
 constexpr int kReadRetryMs = 10;
-constexpr int kFirstComPort = 1;
-constexpr int kLastComPort = 19;
 
 // ReadIntervalTimeout = MAXDWORD with both total time-outs 0: Windows completes a read at once
 // with the bytes already received, or with none; the receive event then says when to read again.

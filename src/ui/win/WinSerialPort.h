@@ -40,8 +40,6 @@ public:
     SerialOpenFailure openFailure() const override;
     QList<SerialPortEntry> existingPorts() const override;
 
-    // Opens a device by its name (for tests: a COM port of Wine's prefix), as open() opens COMn.
-    bool openDevice(const QString& device);
     // The system's error code of the last open that failed, 0 after one that succeeded.
     DWORD lastOpenError() const { return lastOpenError_; }
     // The line as the system has it now; nothing while the port is closed.
@@ -55,6 +53,7 @@ private:
         bool pending = false;
     };
 
+    bool openDevice(const QString& device);  // "\\.\COMn"
     bool configureLine();
     void postRead();
     void onReadDone();
